@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+class DataNode;
+template <class T>
+struct Reader;
+
 class AudioClip {
 public:
     AudioClip() = default;
@@ -27,4 +31,9 @@ private:
     static AudioClip FindIn(std::string_view folder, std::string_view name);
 
     const Entry* entry = nullptr;
+};
+
+template <>
+struct Reader<AudioClip> {
+    static void Read(const DataNode& node, AudioClip& clip);
 };
