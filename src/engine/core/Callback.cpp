@@ -1,0 +1,6 @@
+#include "engine/core/Callback.h"
+
+const Trackable* ProcessOwner() {
+    static const Trackable* owner = new Trackable;
+    return owner;
+}

@@ -1,0 +1,26 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+
+namespace {
+
+int exceptionCount = 0;
+
+Log::Sink& CurrentSink() {
+    static Log::Sink& sink = *new Log::Sink;
+    return sink;
+}
+
+}  // namespace
+
+void Log::Write(Level level, std::string_view message) {
+    if (level == Level::Exception) ++exceptionCount;
+    if (CurrentSink()) return CurrentSink()(level, message);
+
+    constexpr const char* kPrefixes[] = {"", "warning: ", "error: ", "exception: "};
+    std::fputs(fmt::format("{}{}\n", kPrefixes[static_cast<int>(level)], message).c_str(), stderr);
+}
+
+int Log::ExceptionCount() { return exceptionCount; }
+
+void Log::SetSink(Sink sink) { CurrentSink() = std::move(sink); }

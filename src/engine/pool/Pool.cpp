@@ -1,0 +1,132 @@
+#include "engine/pool/Pool.h"
+
+#include "engine/scene/Registration.h"
+#include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
+
+REGISTER_COMPONENT(Pool, FIELDS(templates));
+
+class Pool::Membership final : public Component {
+public:
+    Handle<Pool> pool;
+    Template source;
+    bool isSpawned = false;
+};
+
+namespace {
+
+std::map<std::string, Handle<Pool>, std::less<>> poolsByName;
+
+// The components that live and die with a pooled object. Other pooled objects that hang below it have their own lives.
+template <class Membership>
+void CollectOwn(const SceneObject& object, std::vector<Handle<Component>>& own) {
+    for (int i = 0; i < object.ComponentCount(); ++i) own.push_back(&object.ComponentAt(i));
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        const SceneObject& child = object.Child(i);
+        if (!child.Get<Membership>()) CollectOwn<Membership>(child, own);
+    }
+}
+
+}  // namespace
+
+void Pool::OnWake() { poolsByName[Object().name] = this; }
+
+SceneObject& Pool::Spawn(Template source, Vec3 position, Quat rotation, SceneObject* parent) {
+    SceneObject& host = parent ? *parent : Object();
+    auto& waiting = resting[source];
+    while (!waiting.empty() && !waiting.front()) waiting.pop_front();
+
+    Membership* member = nullptr;
+    if (waiting.empty()) {
+        member = &Grow(source, position, rotation, host).Require<Membership>();
+    } else {
+        member = waiting.front();
+        waiting.pop_front();
+        member->Object().SetParent(&host, Keep::Local);
+        member->Object().SetPosition(position);
+        member->Object().SetRotation(rotation);
+        member->Object().SetLocalScale(source.Prototype().LocalScale());
+    }
+    member->isSpawned = true;
+    SceneObject& object = member->Object();
+    object.SetActive(true);
+
+    std::vector<Handle<Component>> own;
+    CollectOwn<Membership>(object, own);
+    for (const Handle<Component>& component : own) {
+        if (component && component->HasWoken() && member->isSpawned) World::Call(*component, &Component::OnSpawned);
+    }
+    return object;
+}
+
+SceneObject& Pool::Spawn(Template source) {
+    return Spawn(source, source.Prototype().PlacedPosition(), source.Prototype().LocalRotation());
+}
+
+SceneObject& Pool::Spawn(std::string_view templateName) {
+    const auto match = std::ranges::find(templates, templateName, &Template::Name);
+    if (match == templates.end()) {
+        throw std::logic_error(fmt::format("the pool '{}' has no template '{}'", Object().name, templateName));
+    }
+    return Spawn(*match);
+}
+
+void Pool::Prefill(Template source, int count) {
+    std::vector<Handle<SceneObject>> objects;
+    for (int i = 0; i < count; ++i) objects.push_back(&Spawn(source));
+    for (SceneObject* object : objects) Despawn(object);
+}
+
+std::vector<Handle<SceneObject>> Pool::Spawned() const {
+    std::vector<Handle<SceneObject>> spawned;
+    for (const Membership* member : members) {
+        if (member && member->isSpawned) spawned.push_back(&member->Object());
+    }
+    return spawned;
+}
+
+SceneObject& Pool::Grow(Template source, Vec3 position, Quat rotation, SceneObject& parent) {
+    SceneObject& object = source.Make(position, rotation, &parent);
+    Membership& member = object.Add<Membership>();
+    member.pool = this;
+    member.source = source;
+    members.push_back(&member);
+    return object;
+}
+
+Pool& Pools::Get(std::string_view name) {
+    const auto known = poolsByName.find(name);
+    if (known != poolsByName.end() && known->second) return *known->second;
+    // A pool in the scene's file may not have woken yet.
+    for (Pool* pool : World::Root().GetAllInChildren<Pool>()) {
+        if (pool->Object().name == name) return *(poolsByName[std::string(name)] = pool);
+    }
+    return SceneObject::Create(std::string(name)).Add<Pool>();
+}
+
+std::vector<Handle<Pool>> Pools::All() { return World::Root().GetAllInChildren<Pool>(); }
+
+void Despawn(SceneObject* object) {
+    if (!object || !object->IsAlive()) return;
+    Pool::Membership* member = object->Get<Pool::Membership>();
+    if (!member || !member->pool) {
+        object->SetActive(false);
+        return object->Destroy();
+    }
+    if (!std::exchange(member->isSpawned, false)) return;
+
+    std::vector<Handle<Component>> own;
+    CollectOwn<Pool::Membership>(*object, own);
+    for (const Handle<Component>& component : own) {
+        if (component && component->HasWoken()) World::Call(*component, &Component::OnDespawned);
+    }
+    object->SetActive(false);
+    for (Component* component : own) {
+        if (!component) continue;
+        component->CancelCalls();
+        Tween::StopAll(component->Object());
+    }
+    if (!member->pool) return;
+    object->SetParent(&member->pool->Object(), Keep::Local);
+    member->pool->resting[member->source].push_back(member);
+}

@@ -1,0 +1,104 @@
+// Behaviour that takes time, written as a coroutine and started with Component::StartRoutine:
+//     Routine Door::Open(float pause) { co_await Seconds(pause); co_await Swing(); }
+// Every wait yields at least once. Take arguments by value, and never make a coroutine of a capturing lambda. g++ 12
+// destroys a lambda's captures twice when it is written inside a co_await expression: name it on the line before.
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <type_traits>
+#include <utility>
+
+#include "engine/core/Handle.h"
+
+class RoutineTask;
+
+// Does nothing until it is started, or awaited by another routine, which then runs it as a part of itself.
+class [[nodiscard]] Routine {
+public:
+    struct promise_type {
+        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { exception = std::current_exception(); }
+
+        RoutineTask* task = nullptr;
+        std::exception_ptr exception;
+    };
+    using Frame = std::coroutine_handle<promise_type>;
+
+    Routine(Routine&& other) noexcept : frame(std::exchange(other.frame, {})) {}
+    Routine& operator=(Routine&& other) noexcept {
+        std::swap(frame, other.frame);
+        return *this;
+    }
+    ~Routine() {
+        if (frame) frame.destroy();
+    }
+
+    bool await_ready() const { return false; }
+    void await_suspend(Frame caller);
+    void await_resume() const {}
+
+private:
+    friend class RoutineTask;
+
+    explicit Routine(Frame frame) : frame(frame) {}
+
+    Frame frame;
+};
+
+// What a routine is waiting for. Made by the functions below.
+struct [[nodiscard]] Wait {
+    enum class Kind { Frame, GameTime, RealTime, Condition, Ending, FixedStep, EndOfFrame };
+
+    Kind kind = Kind::Frame;
+    double seconds = 0;
+    Handle<const Trackable> ending;
+    bool (*test)(void*) = nullptr;
+    void* testState = nullptr;
+
+    bool await_ready() const { return false; }
+    void await_suspend(Routine::Frame caller) const;
+    void await_resume() const {}
+};
+
+inline Wait NextFrame() { return {Wait::Kind::Frame}; }
+inline Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
+inline Wait FixedStep() { return {Wait::Kind::FixedStep}; }
+inline Wait Seconds(float seconds) { return {Wait::Kind::GameTime, seconds}; }
+inline Wait RealSeconds(float seconds) { return {Wait::Kind::RealTime, seconds}; }
+
+// Waits for the first later frame in which the condition holds:  co_await Until([&] { return isReady; });
+template <class Condition>
+class [[nodiscard]] Until {
+public:
+    static_assert(std::is_trivially_copyable_v<Condition>, "capture by reference: the routine's variables stay alive");
+
+    explicit Until(Condition condition) : condition(condition) {}
+
+    bool await_ready() const { return false; }
+    void await_suspend(Routine::Frame caller) {
+        const auto test = [](void* state) { return static_cast<bool>((*static_cast<Condition*>(state))()); };
+        Wait{.kind = Wait::Kind::Condition, .test = test, .testState = &condition}.await_suspend(caller);
+    }
+    void await_resume() const {}
+
+private:
+    Condition condition;
+};
+
+// A started routine or a delayed call. Awaiting it waits until it has ended or been stopped.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    explicit RoutineHandle(RoutineTask* task);
+
+    bool IsRunning() const { return task.Get() != nullptr; }
+    void Stop() const;
+    Wait operator co_await() const;
+
+private:
+    Handle<RoutineTask> task;
+};
