@@ -32,6 +32,15 @@ void AddNotes(Signal& out, const Recipe& recipe, Orchestra& orchestra) {
     MixInto(out, notes, recipe.Number("gain", 1, 0, 10) / Peak(notes), SampleCount(recipe.Number("at", 0, 0, 10)));
 }
 
+// The game reads these when it first plays the effect; a mistake should stop the build instead.
+void CheckPlayback(const Recipe& playback) {
+    playback.AllowOnly({"voices", "interval", "category"});
+    if (const float voices = playback.Number("voices", 1, 1, 8); voices != std::floor(voices)) {
+        playback.Fail("'voices' must be a whole number");
+    }
+    playback.Number("interval", 0, 0, 10);
+}
+
 // A silent tail would hold one of the mixer's voices for nothing.
 void TrimTail(Signal& signal) {
     const float threshold = Peak(signal) * kInaudible;
@@ -44,6 +53,7 @@ void TrimTail(Signal& signal) {
 
 Signal RenderEffect(const Recipe& recipe, Orchestra& orchestra) {
     recipe.AllowOnly({"level", "layers", "echo", "reverb", "playback"});
+    if (recipe.Has("playback")) CheckPlayback(recipe["playback"]);
     Signal signal;
     for (const Recipe& layer : recipe["layers"].Items()) {
         if (layer.Has("play")) {

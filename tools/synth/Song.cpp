@@ -99,16 +99,16 @@ public:
     }
 
 private:
-    // A pattern's own lines, and those of the pattern it extends that it does not replace.
+    // A pattern's own lines, and those of the pattern it is `like` that it does not replace.
     std::map<std::string, Recipe> Resolve(const Recipe& name, size_t depthLeft) const {
         if (!patterns.Has(name.Text())) name.Fail("unknown pattern '" + name.Text() + "'");
-        if (depthLeft == 0) name.Fail("the pattern extends itself");
+        if (depthLeft == 0) name.Fail("the pattern is like itself");
         const Recipe pattern = patterns[name.Text()];
         std::map<std::string, Recipe> lines;
         for (const auto& [key, line] : pattern.Fields()) {
-            if (key != "extends") lines.emplace(key, line);
+            if (key != "like") lines.emplace(key, line);
         }
-        if (pattern.Has("extends")) lines.merge(Resolve(pattern["extends"], depthLeft - 1));
+        if (pattern.Has("like")) lines.merge(Resolve(pattern["like"], depthLeft - 1));
         return lines;
     }
 
