@@ -1,0 +1,46 @@
+// Draws the frame: every camera by depth, then the canvases. It owns the window, the atlas and the renderer. With no
+// window open nothing touches GL, and no art is rasterised, until a picture is asked for.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+
+class DrawList;
+class Window;
+struct Bitmap;
+
+struct FrameStatistics {
+    int drawCalls = 0;
+    int triangles = 0;
+    int drawingsRasterised = 0;  // pieces of art that the frame had to wait for; preloading is not counted
+    std::size_t textureBytes = 0;
+};
+
+class Graphics {
+public:
+    // Throws when there is no display or no GL.
+    static Window& OpenWindow(const std::string& title, glm::ivec2 size);
+    static void Close();
+
+    // What is drawn over the cameras: the canvases.
+    static void SetOverlay(void (*draw)(DrawList&));
+
+    // Draws into the window and shows it; with none open, draws unseen, to be measured.
+    static void DrawFrame();
+    static const FrameStatistics& LastFrame();
+
+    // A picture of the screen as things stand now.
+    static Bitmap Capture();
+    static std::string CapturePng();
+
+    // Has sprites rasterised before the next frame is drawn, at a multiple of the canvas's resolution. They are listed
+    // only then, and not at all when nothing has been drawn yet and there is no window.
+    static void Preload(float density, std::function<std::vector<Sprite>()> sprites);
+    // Empties the atlas before the next frame, so that what is preloaded then shares a page.
+    static void ForgetArt();
+};

@@ -1,0 +1,42 @@
+// Pixels in memory on their way to or from the GPU: rows of premultiplied RGBA bytes, top row first.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;  // from the top left
+};
+
+struct Bitmap {
+    static constexpr int kChannels = 4;
+
+    Bitmap() = default;
+    Bitmap(int width, int height) : width(width), height(height), bytes(std::size_t(width) * height * kChannels) {}
+
+    static Bitmap FromStraightAlpha(int width, int height, std::span<const std::uint8_t> rgba);
+    static Bitmap FromCoverage(int width, int height, std::span<const std::uint8_t> alpha);
+    // A PNG or JPEG file's bytes, which may come from anywhere: nothing when they are broken or absurdly large.
+    static std::optional<Bitmap> Decode(std::string_view file);
+    // Plain SVG text at the size that its root states.
+    static std::optional<Bitmap> DecodeSvg(std::string_view text);
+
+    std::uint8_t* At(int x, int y) { return &bytes[(std::size_t(y) * width + x) * kChannels]; }
+    const std::uint8_t* At(int x, int y) const { return &bytes[(std::size_t(y) * width + x) * kChannels]; }
+
+    // What is not transparent and one pixel around it, for filtering; empty for a blank picture.
+    PixelRect InkBounds() const;
+    bool IsOpaque() const;
+    // That area with a rim of one pixel, which is transparent or repeats the area's edge.
+    Bitmap CopyWithRim(const PixelRect& area, bool repeatEdge) const;
+    Bitmap Halved() const;
+    // Ignores alpha: it is meant for pictures of the screen.
+    std::string EncodePng() const;
+
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> bytes;
+};
