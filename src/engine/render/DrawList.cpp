@@ -7,6 +7,11 @@
 
 namespace {
 
+constexpr float kLargestTileMagnification = 4;
+
+// Never zero.
+Vec2 NativeExtent(const Sprite& sprite, Vec2 uvSize) { return glm::max(glm::abs(uvSize) * sprite.Size(), Vec2(1e-3f)); }
+
 std::uint8_t Byte(float value) { return std::uint8_t(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); }
 
 DrawList::Vertex Shade(const Paint& paint, Color tint, float opacity) {
@@ -76,9 +81,14 @@ void DrawList::Quad(const Sprite& sprite, const QuadCorners& corners, const Pain
 void DrawList::TiledQuad(const Sprite& sprite, const QuadCorners& corners, const Paint& paint, Vec2 uvMin, Vec2 uvMax) {
     const ClipCorners projected = Project(corners);
     if (paint.color.a <= 0 || IsHidden(projected)) return;
+    // In the world, a repeat that is laid out larger than its native size is rasterised finer to match.
+    const Vec2 extent(glm::distance(corners[0], corners[1]), glm::distance(corners[0], corners[3]));
+    const Vec2 stretch = extent * Sprite::kPixelsPerUnit / NativeExtent(sprite, uvMax - uvMin);
+    const float magnification = std::clamp(std::min(stretch.x, stretch.y), 1.0f, kLargestTileMagnification);
     // Whole repeats are dropped, so that a long scroll keeps its precision.
     const Vec2 repeats = glm::floor(uvMin);
-    AddQuad(RasterForQuad(sprite, projected, uvMax - uvMin, true), projected, paint, uvMin - repeats, uvMax - repeats);
+    AddQuad(RasterForQuad(sprite, projected, uvMax - uvMin, true, magnification), projected, paint, uvMin - repeats,
+            uvMax - repeats);
 }
 
 void DrawList::Strip(const Sprite& sprite, std::span<const DrawVertex> points, const Paint& paint, bool tiled) {
@@ -139,12 +149,14 @@ bool DrawList::IsHidden(const ClipCorners& corners) const {
     return beyondForAll != 0;
 }
 
-const Raster& DrawList::RasterForQuad(const Sprite& sprite, const ClipCorners& corners, Vec2 uvSize, bool tiled) {
+const Raster& DrawList::RasterForQuad(const Sprite& sprite, const ClipCorners& corners, Vec2 uvSize, bool tiled,
+                                      float magnification) {
     if (!sprite) return atlas.White(batches.empty() ? nullptr : batches.back().texture);
-    if (views.back().artDensity > 0) return atlas.ForDensity(*sprite.Source(), views.back().artDensity, tiled);
+    if (views.back().artDensity > 0)
+        return atlas.ForDensity(*sprite.Source(), views.back().artDensity * magnification, tiled);
     const auto onScreen = [&](int corner) { return Vec2(corners[corner]) / corners[corner].w * screenSize / 2.0f; };
     const Vec2 drawn(glm::distance(onScreen(0), onScreen(1)), glm::distance(onScreen(0), onScreen(3)));
-    const Vec2 scale = drawn / glm::max(glm::abs(uvSize) * sprite.Size(), Vec2(1e-3f));
+    const Vec2 scale = drawn / NativeExtent(sprite, uvSize);
     // A squashed sprite needs its longer axis sharp; a bar stretched far beyond its shape does not.
     const float longer = std::max(scale.x, scale.y), shorter = std::min(scale.x, scale.y);
     return atlas.ForScale(*sprite.Source(), std::min(longer, 2 * shorter), tiled);

@@ -92,7 +92,8 @@ private:
 
     ClipCorners Project(const QuadCorners& corners) const;
     bool IsHidden(const ClipCorners& corners) const;
-    const Raster& RasterForQuad(const Sprite& sprite, const ClipCorners& corners, Vec2 uvSize, bool tiled);
+    const Raster& RasterForQuad(const Sprite& sprite, const ClipCorners& corners, Vec2 uvSize, bool tiled,
+                                float magnification = 1);
     void AddQuad(const Raster& raster, const ClipCorners& corners, const Paint& paint, Vec2 uvMin, Vec2 uvMax);
     std::uint32_t AddMesh(const Sprite& sprite, std::span<const DrawVertex> points, const Paint& paint, bool tiled);
     void Extend(const Texture* texture, bool opaque, std::size_t indexCount);

@@ -1,0 +1,59 @@
+// Plays the game from a script, on a simulated clock and through real input events. tessarine-drive runs one over a
+// file, and tests run one in their own process. Commands register themselves from any source file:
+//
+//     const Driver::Command back("back", "", [](Driver& driver, const Arguments&) { driver.PressBack(); });
+//
+// A command fails by throwing; so does any frame in which an exception was logged.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "devtools/driver/Arguments.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+
+class Driver {
+public:
+    struct Command {
+        using Action = std::function<void(Driver&, const Arguments&)>;
+        // `usage` lists the arguments, one word for each.
+        Command(const std::string& name, const std::string& usage, Action action);
+    };
+
+    static constexpr double kUsualPatience = 30;  // seconds
+
+    Driver(std::ostream& output, std::uint64_t seed);
+
+    // Runs lines until the script ends or the game quits. A failure throws with the script's name and line.
+    void Run(std::istream& script, std::string_view scriptName);
+    // Every command with its arguments, one to a line.
+    static std::string Usage();
+
+    // In the background only the clocks move, as in the window.
+    void Step(bool draw = false);
+    void Wait(double seconds);
+    // False when the time ran out first.
+    bool WaitUntil(const std::function<bool()>& condition, double seconds);
+
+    // Points are screen pixels from the bottom left.
+    void Tap(Vec2 point);
+    void Drag(Vec2 from, Vec2 to, int frames);
+    void PressBack();
+
+    std::ostream& Output() { return output; }
+    // For the driver's own choices, which must not disturb the game's generator.
+    RandomStream& Chance() { return chance; }
+
+private:
+    void RunLine(std::string_view line);
+    void FailOnLoggedException();
+
+    std::ostream& output;
+    RandomStream chance;
+    int exceptionsSeen;
+    bool started = false;
+};
