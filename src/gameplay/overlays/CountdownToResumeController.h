@@ -1,0 +1,26 @@
+// The 3-2-1 between the pause overlay and play. Its animation, on real time, calls Countdown twice and then Finish.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Text;
+
+class CountdownToResumeController : public Component {
+    COMPONENT(CountdownToResumeController, Component)
+
+public:
+    void Show(Callback<> callback);
+    void Hide();
+    void Countdown();
+    void Finish();
+
+    void OnEnable() override;
+
+private:
+    void ShowNumber(int number);
+
+    Handle<Text> txtCountdown;
+
+    int num = 0;
+    Callback<> callbackWhenFinish;
+};

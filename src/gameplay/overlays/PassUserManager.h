@@ -1,0 +1,45 @@
+// The marker of the next rival on the board whose score the battle can overtake. The wave system says whom to show.
+#pragma once
+
+#include <string>
+
+#include "core/popups/BaseManager.h"
+#include "engine/render/Sprite.h"
+
+class Animator;
+class Image;
+class Text;
+
+class PassUserController : public Component {
+    COMPONENT(PassUserController, Component)
+
+public:
+    // Slides the current rival out and this one in, after any earlier change has played.
+    RoutineHandle DoShow(const std::string& userName, const std::string& userScore, const std::string& userAvatar);
+    RoutineHandle DoEnd();
+
+private:
+    Routine RoutineShow(RoutineHandle earlier, std::string name, std::string score, std::string avatarUrl);
+    Routine RoutineEnd(RoutineHandle earlier);
+    Routine SlideOut();
+    void DoSetValues(const std::string& score, const std::string& name, const std::string& avatarUrl);
+    void DoRefreshAvatar(Sprite avatar);
+
+    Handle<Text> textScore;
+    Handle<Text> textName;
+    Handle<Image> spriteRendererAvatar;
+    Handle<Animator> anim;
+    Sprite spriteAvatarDefault;
+
+    RoutineHandle lastChange;
+    std::string urlAvatar;
+};
+
+class PassUserManager : public BaseManager<PassUserManager, PassUserController> {
+public:
+    static RoutineHandle DoShow(const std::string& name, const std::string& Score, const std::string& imageAvatar,
+                                bool isHigherScore = true);
+    static RoutineHandle DoHide();
+
+    SceneObject* GetParent() override;
+};
