@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Log.h"
+
+// Raises a ship's or a pet's level by one. At the top it refuses, with an error: the screens ask first.
+inline bool RaiseLevel(int& level, bool isAtTop) {
+    if (isAtTop) {
+        Log::Error("Max lv rồi mà còn up cái gì!");
+        return false;
+    }
+    ++level;
+    return true;
+}

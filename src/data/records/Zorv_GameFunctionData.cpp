@@ -1,0 +1,46 @@
+#include "data/records/Zorv_GameFunctionData.h"
+
+#include "data/DataManager.h"
+#include "data/Lookup.h"
+#include "data/config/Zorv_GameInfomation.h"
+#include "data/records/Zorv_UserData.h"
+
+const Zorv_IGameFunctionInfo* Zorv_GameFunctionDetail::myInfo() const { return GameInfo().GetGameFunctionInfo(myType); }
+
+void Zorv_GameFunctionData::InitData() {
+    CheckWhenLogin();
+    UnlockGameFunctions();
+}
+
+void Zorv_GameFunctionData::CheckWhenLogin() {
+    for (const Zorv_IGameFunctionInfo& info : GameInfo().listGameFunctionInfo) {
+        const bool isKnown = std::ranges::count(unlockedNameFunctions, info.myType) > 0 || !IsUnlockFunction(info.myType);
+        if (info.canEnable && !isKnown) AddNewGameFunction(info.myType);
+    }
+}
+
+void Zorv_GameFunctionData::AddNewGameFunction(Zorv_IGameFunctionInfo::Type myType) { lockedFunctions.push_back({myType}); }
+
+std::vector<Zorv_GameFunctionDetail> Zorv_GameFunctionData::GetGameFunctionCanUnlockAtLevel(int level) const {
+    std::vector<Zorv_GameFunctionDetail> due;
+    for (const Zorv_GameFunctionDetail& function : lockedFunctions) {
+        if (function.myInfo()->levelUnlock <= level) due.push_back(function);
+    }
+    return due;
+}
+
+void Zorv_GameFunctionData::UnlockGameFunctions() {
+    if (lockedFunctions.empty()) return;
+    for (const Zorv_GameFunctionDetail& function : GetGameFunctionCanUnlockAtLevel(Profile().userData().level)) {
+        if (std::ranges::count(unlockedNameFunctions, function.myType) > 0) {
+            Log::Error("Có sự trùng lập hoặc nhập nhằng trong list Unlock và list Locked: {}", EnumName(function.myType));
+            continue;
+        }
+        unlockedNameFunctions.push_back(function.myType);
+        lockedFunctions.erase(std::ranges::find(lockedFunctions, function.myType, &Zorv_GameFunctionDetail::myType));
+    }
+}
+
+bool Zorv_GameFunctionData::IsUnlockFunction(Zorv_IGameFunctionInfo::Type functionType) const {
+    return !FindEntry(lockedFunctions, &Zorv_GameFunctionDetail::myType, functionType);
+}

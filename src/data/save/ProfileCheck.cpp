@@ -1,0 +1,148 @@
+#include "data/save/ProfileCheck.h"
+
+#include <limits>
+
+#include "data/DataManager.h"
+#include "data/config/Zorv_GameInfomation.h"
+#include "data/save/JsonText.h"
+#include "data/save/Records.h"
+#include "engine/data/EnumNames.h"
+
+namespace {
+
+// Far beyond any real count, and far enough from the type's end to go on counting.
+constexpr std::int64_t kLargestCount = std::numeric_limits<int>::max() / 2;
+
+void Require(bool holds, const char* field) {
+    if (!holds) throw JsonError(std::string(field) + " is out of range");
+}
+
+void RequireWithin(std::int64_t value, std::int64_t lowest, std::int64_t highest, const char* field) {
+    Require(value >= lowest && value <= highest, field);
+}
+
+void RequireCount(std::int64_t value, const char* field) { RequireWithin(value, 0, kLargestCount, field); }
+
+template <class Enum>
+void RequireNamed(Enum value, const char* field) {
+    Require(!EnumName(value).empty(), field);
+}
+
+void Check(const Zorv_ShipAbilityDetail& ability) {
+    Require(ability.myInfo(), "abilityType");
+    RequireWithin(ability.level, 0, ability.myInfo()->maxLevel, "an ability's level");
+}
+
+void Check(const Zorv_ShipDetail& ship) {
+    const Zorv_IShipInfo* info = ship.myInfo();
+    Require(info, "shipType");
+    RequireWithin(ship.bulletLevel, 1, info->maxBulletLevel, "bulletLevel");
+    RequireWithin(ship.attackSpeedLevel, 1, info->maxAttackSpeedLevel, "attackSpeedLevel");
+    RequireWithin(ship.survivorPowerLevel, 1, info->maxSurvivorPowerLevel, "survivorPowerLevel");
+    RequireNamed(ship.bulletElement, "bulletElement");
+    for (const Zorv_ShipAbilityDetail& ability : ship.listAbilitiesDetail) Check(ability);
+}
+
+void Check(const Zorv_ShipData& ships) {
+    RequireWithin(ships.selectedShip, 0, std::ssize(ships.listShipDetail) - 1, "selectedShip");
+    RequireCount(ships.currentIdCreated, "currentIdCreated");
+    for (const auto& ship : ships.listShipDetail) Check(*ship);
+}
+
+void Check(const BoostData& boosts) {
+    for (const BoostItemData& boost : boosts.boostItemDatas) {
+        Require(boost.info(), "a boost's type");
+        RequireWithin(boost.level, 1, std::ssize(boost.info()->upgradePrices), "a boost's level");
+    }
+}
+
+void Check(const Zorv_ConsumableItemData& stock) {
+    for (const auto& item : stock.listConsumableItemDetail) Require(item->myInfo(), "a consumable's type");
+    Require(!stock.randomEffectItem || stock.randomEffectItem->myInfo(), "randomEffectItem");
+}
+
+void Check(const Zorv_GameFunctionData& functions) {
+    for (const Zorv_GameFunctionDetail& function : functions.lockedFunctions) Require(function.myInfo(), "lockedFunctions");
+}
+
+void Check(const Zorv_AchievementData::List& list) {
+    for (const auto& achievement : list) {
+        RequireWithin(achievement->id, 0, std::ssize(GameInfo().listAchievementInfo) - 1, "an achievement's id");
+    }
+}
+
+void Check(const Zorv_AchievementData& data) {
+    for (const auto* list : {&data.listGlobalAchievement, &data.listAchievementGamePlayUnCompleted, &data.listAchievementGamePlayCompleted, &data.listAchievementGrowthUnCompleted, &data.listAchievementGrowthCompleted, &data.listAchievementOtherUnCompleted, &data.listAchievementOtherCompleted}) {
+        Check(*list);
+    }
+    if (data.listAchievementCompletedInGamePlay) Check(*data.listAchievementCompletedInGamePlay);
+}
+
+void Check(const Zorv_MissionData& data) {
+    RequireCount(data.numberOfCreatedMission, "numberOfCreatedMission");
+    RequireWithin(std::ssize(data.missions), 0, Zorv_MissionData::numberOfMission, "the number of missions");
+    for (const auto& mission : data.missions) {
+        Require(mission->myInfo(), "a mission's type");
+        for (const Zorv_RewardDetail& reward : mission->rewards) {
+            Require(reward.myInfo() && reward.quantity >= 0, "a mission's reward");
+        }
+    }
+}
+
+void Check(const Zorv_GameStatisticData& statistics) {
+    using Counters = boost::describe::describe_members<Zorv_GameStatisticData, boost::describe::mod_public>;
+    boost::mp11::mp_for_each<Counters>([&](auto counter) {
+        const auto value = statistics.*counter.pointer;
+        RequireWithin(value, 0, std::numeric_limits<decltype(value)>::max() / 2, counter.name);
+    });
+}
+
+void Check(const Zorv_PettodexData& book) {
+    for (const Zorv_PettodexDetail& entry : book.listPettoDexDetail) {
+        Require(GameInfo().GetPetInfo(entry.nameOfPet), "listPettoDexDetail");
+    }
+}
+
+void Check(const Zorv_PetData& pets) {
+    RequireCount(pets.currentIdCreated, "currentIdCreated");
+    for (const auto& pet : pets.listPetDetail) {
+        Require(pet->myInfo(), "nameOfPet");
+        RequireWithin(pet->bulletLevel, 1, pet->myInfo()->maxBulletLevel, "a pet's bulletLevel");
+        RequireCount(pet->exp, "a pet's exp");
+        RequireNamed(pet->bulletElement, "a pet's bulletElement");
+        Require(!pet->abilityDetail || pet->abilityDetail->myInfo(), "abilityDetail");
+    }
+}
+
+void Check(const Zorv_EnergyData& energy) { Require(energy.currentEnergy >= 0, "currentEnergy"); }
+
+void Check(const Zorv_DailyRewardData& calendar) {
+    RequireWithin(calendar.currentIndexReward, 0, std::ssize(calendar.listDailyRewardDetail) - 1, "currentIndexReward");
+}
+
+void Check(const Zorv_UserData& user) {
+    RequireWithin(user.level, 1, user.maxLevel(), "level");
+    RequireCount(user.changeNameCount, "changeNameCount");
+}
+
+void Check(const WSLeaderboardItem& team) {
+    RequireNamed(team.shipType, "cachedBestTeam");
+    RequireNamed(team.leftDroneType, "cachedBestTeam");
+    RequireNamed(team.rightDroneType, "cachedBestTeam");
+}
+
+template <class... Records>
+void CheckPresent(const std::shared_ptr<Records>&... records) {
+    ((records ? Check(*records) : void()), ...);
+}
+
+}  // namespace
+
+void ProfileCheck::Accept(DataManager& profile) {
+    RequireNamed(profile.tutorialStage, "tutorialStage");
+    RequireNamed(profile.currentLeague, "currentLeague");
+    RequireCount(profile.lastCountGamePlayedForRating, "lastCountGamePlayedForRating");
+    RequireCount(profile.gameCountForIntertitial, "gameCountForIntertitial");
+    CheckPresent(profile.cachedBestTeam, profile._shipData, profile._boostData, profile._consumableItemData, profile._gameFunctionData, profile._achievementData, profile._missionData, profile._gameStatisticData, profile._pettodexData, profile._petData, profile._energyData, profile._dailyReward, profile._userData);
+    if (profile._petData) profile._petData->BindSlots();
+}
