@@ -9,7 +9,8 @@
 
 template <class Number>
 int ClampToInt(Number value) {
-    return static_cast<int>(std::clamp<Number>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<Number>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 inline int ClampedSum(int a, int b) { return ClampToInt(std::int64_t{a} + b); }

@@ -9,9 +9,9 @@ struct BuildSettings {
 
     std::string applicationId;
     std::string version;
-    std::string encodePassword;  // Scrambles the save file, which can only be read with the key that wrote it.
-    std::string scoreServiceUrl;  // Ends in "/api". Empty for the local score service.
-    std::string scoreSalt;  // Shared with the score service, for a score's checksum.
+    std::string encodePassword;       // Scrambles the save file, which can only be read with the key that wrote it.
+    std::string scoreServiceUrl;      // Ends in "/api". Empty for the local score service.
+    std::string scoreSalt;            // Shared with the score service, for a score's checksum.
     std::string cloudBackupLocation;  // Ends in "SaveData/".
     std::string applinkUrl;
     std::string moreGamesUrl;
@@ -22,4 +22,6 @@ struct BuildSettings {
 
     void Validate() const;
 };
-BOOST_DESCRIBE_STRUCT(BuildSettings, (), (applicationId, version, encodePassword, scoreServiceUrl, scoreSalt, cloudBackupLocation, applinkUrl, moreGamesUrl, socialAppId, socialEnergyObjectId, appStoreId, windowsStoreId))
+BOOST_DESCRIBE_STRUCT(BuildSettings, (),
+                      (applicationId, version, encodePassword, scoreServiceUrl, scoreSalt, cloudBackupLocation,
+                       applinkUrl, moreGamesUrl, socialAppId, socialEnergyObjectId, appStoreId, windowsStoreId))

@@ -51,7 +51,7 @@ public:
     static std::string GenerateDataJsonString();
     static std::filesystem::path GetApplicationPersistentPath();
 
-    float sensitive = 1.5f;  // Multiplies the ship's drag.
+    float sensitive = 1.5f;            // Multiplies the ship's drag.
     DateTime lastSaveTime = kMinDate;  // Of the last cloud backup.
     bool isPayingUser = false;
     int mineral = 0;  // Gold.
@@ -118,7 +118,17 @@ private:
     std::shared_ptr<Zorv_UserData> _userData;
     std::shared_ptr<Zorv_VideoAdData> _videoAdData;
 
-    BOOST_DESCRIBE_CLASS(DataManager, (), (sensitive, lastSaveTime, isPayingUser, mineral, diamond, androidLocalNotificationIds, lastCountGamePlayedForRating, tutorialStage, needShowEvolveTutorial, didUpLeague, currentLeague, lastReceivedDailyRewardDate, lastLeagueRank, highScore, didStartIntertitial, gameCountForIntertitial, lastIntertitialShowedTime, needShowGamePlayTutorial, needLoadGamePlayTypeFromRemoteConfig, gamePlayType, cachedBestTeam, weeklyLeaderboardEndDate, leaderboardRewardVersion), (), (_shipData, _boostData, _consumableItemData, _gameFunctionData, _achievementData, _missionData, _gameStatisticData, _pettodexData, _petData, _energyData, _dailyReward, _userData, _videoAdData))
+    BOOST_DESCRIBE_CLASS(DataManager, (),
+                         (sensitive, lastSaveTime, isPayingUser, mineral, diamond, androidLocalNotificationIds,
+                          lastCountGamePlayedForRating, tutorialStage, needShowEvolveTutorial, didUpLeague,
+                          currentLeague, lastReceivedDailyRewardDate, lastLeagueRank, highScore, didStartIntertitial,
+                          gameCountForIntertitial, lastIntertitialShowedTime, needShowGamePlayTutorial,
+                          needLoadGamePlayTypeFromRemoteConfig, gamePlayType, cachedBestTeam, weeklyLeaderboardEndDate,
+                          leaderboardRewardVersion),
+                         (),
+                         (_shipData, _boostData, _consumableItemData, _gameFunctionData, _achievementData, _missionData,
+                          _gameStatisticData, _pettodexData, _petData, _energyData, _dailyReward, _userData,
+                          _videoAdData))
 };
 
 // The current profile. Throws while there is none; code that can run that early asks DataManager::Instance().

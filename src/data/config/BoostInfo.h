@@ -1,3 +1,4 @@
+// Boosts lengthen a power-up for every ship. Berserk is the pick-up guns, Vehicle the hyper dash.
 #pragma once
 
 #include <boost/describe.hpp>
@@ -6,7 +7,6 @@
 
 #include "engine/render/Sprite.h"
 
-// Boosts lengthen a power-up for every ship. Berserk is the pick-up guns, Vehicle the hyper dash.
 BOOST_DEFINE_ENUM_CLASS(BoostType, Magnet, DoubleScore, Berserk, Vehicle)
 
 struct BoostItemInfo {

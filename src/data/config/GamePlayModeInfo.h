@@ -18,7 +18,8 @@ struct GamePlayWaveTypeRule {
     int maxNumberOfWave = 0;
     float percentReduceDifficultyAfterThisWave = 0;
 };
-BOOST_DESCRIBE_STRUCT(GamePlayWaveTypeRule, (), (waveType, minNumberOfWave, maxNumberOfWave, percentReduceDifficultyAfterThisWave))
+BOOST_DESCRIBE_STRUCT(GamePlayWaveTypeRule, (),
+                      (waveType, minNumberOfWave, maxNumberOfWave, percentReduceDifficultyAfterThisWave))
 
 struct GamePlayModeInfo {
     enum class TypeGamePlay { Endless, StoryMode };
@@ -68,7 +69,13 @@ struct GamePlayModeInfo {
     void GenerateTestWaveTypeRules();
     void Validate() const;
 };
-BOOST_DESCRIBE_STRUCT(GamePlayModeInfo, (), (playbackList, backgrounds, skyboxColor, wavePatterns, enemyHpLevelOffset, enemyHpLevelMultiplier, enemyHpLevelPowExponent, enemyAtkLevelOffset, enemyAtkLevelMultiplier, enemyAtkLevelPowExponent, waveTypeRules, difficultMax, difficultMin, difficultK, difficultOffset, scrollingSpeedBase, percentIncreaseScrollingSpeedPerLevel, rdDistanceBetweenWaves, waveIndexToSpawn1stItem, WaveIndexToSpawnItemAgain, WaveIndexToSpawn1stVehicle, WaveIndexToSpawnVehicleAgain, numberOfWaveToReplaceItemWithSurvivor, monsterHP))
+BOOST_DESCRIBE_STRUCT(GamePlayModeInfo, (),
+                      (playbackList, backgrounds, skyboxColor, wavePatterns, enemyHpLevelOffset, enemyHpLevelMultiplier,
+                       enemyHpLevelPowExponent, enemyAtkLevelOffset, enemyAtkLevelMultiplier, enemyAtkLevelPowExponent,
+                       waveTypeRules, difficultMax, difficultMin, difficultK, difficultOffset, scrollingSpeedBase,
+                       percentIncreaseScrollingSpeedPerLevel, rdDistanceBetweenWaves, waveIndexToSpawn1stItem,
+                       WaveIndexToSpawnItemAgain, WaveIndexToSpawn1stVehicle, WaveIndexToSpawnVehicleAgain,
+                       numberOfWaveToReplaceItemWithSurvivor, monsterHP))
 
 // A battle that ends with the league's boss.
 struct GamePlayMode_StoryMode_Info : GamePlayModeInfo {
@@ -78,7 +85,8 @@ struct GamePlayMode_StoryMode_Info : GamePlayModeInfo {
 
     TypeGamePlay myType() const override { return TypeGamePlay::StoryMode; }
 };
-BOOST_DESCRIBE_STRUCT(GamePlayMode_StoryMode_Info, (GamePlayModeInfo), (requiredScoreToMeetBoss, bossIDCanSummnon, elementOfBoss))
+BOOST_DESCRIBE_STRUCT(GamePlayMode_StoryMode_Info, (GamePlayModeInfo),
+                      (requiredScoreToMeetBoss, bossIDCanSummnon, elementOfBoss))
 
 // The top league's battle, which goes on from boss to boss until the ship is lost.
 struct GamePlayMode_EndlessMode_Info : GamePlayModeInfo {

@@ -13,7 +13,8 @@ enum class GunPassiveSkillId {
     ShotRow3Bullet = 11,
     ShotColumn3Bullet = 12,
 };
-BOOST_DESCRIBE_ENUM(GunPassiveSkillId, IncreasePercentDamage, IncreasePercentAttackSpeed, IncreaseArmorPieceDamage, ShotRow2Bullet, ShotRow3Bullet, ShotColumn3Bullet)
+BOOST_DESCRIBE_ENUM(GunPassiveSkillId, IncreasePercentDamage, IncreasePercentAttackSpeed, IncreaseArmorPieceDamage,
+                    ShotRow2Bullet, ShotRow3Bullet, ShotColumn3Bullet)
 
 struct GunPassiveSkillInfo {
     GunPassiveSkillId id = GunPassiveSkillId::IncreasePercentDamage;

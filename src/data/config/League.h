@@ -14,8 +14,20 @@ struct GamePlayMode_StoryMode_Info;
 BOOST_DEFINE_ENUM_CLASS(GamePlayType, Default, Type1, Type2)
 
 struct League {
-    enum class LeagueType { Beginners, Apprentices, Hunters, Warriors, Knights, Paladins, Elites, Heroes, Generals, Legends };
-    BOOST_DESCRIBE_NESTED_ENUM(LeagueType, Beginners, Apprentices, Hunters, Warriors, Knights, Paladins, Elites, Heroes, Generals, Legends)
+    enum class LeagueType {
+        Beginners,
+        Apprentices,
+        Hunters,
+        Warriors,
+        Knights,
+        Paladins,
+        Elites,
+        Heroes,
+        Generals,
+        Legends
+    };
+    BOOST_DESCRIBE_NESTED_ENUM(LeagueType, Beginners, Apprentices, Hunters, Warriors, Knights, Paladins, Elites, Heroes,
+                               Generals, Legends)
 
     // A reward as the prize list shows it.
     struct Prize {
@@ -53,7 +65,9 @@ struct League {
 
     void Validate() const;
 };
-BOOST_DESCRIBE_STRUCT(League, (), (typeLeague, leagueName, leagueIcon, bossName, bossIcon, spritePlanet, dailyRewards, clearRewards, mapInfoDefault, mapInfoType1, mapInfoType2))
+BOOST_DESCRIBE_STRUCT(League, (),
+                      (typeLeague, leagueName, leagueIcon, bossName, bossIcon, spritePlanet, dailyRewards, clearRewards,
+                       mapInfoDefault, mapInfoType1, mapInfoType2))
 
 struct DataLeagueList {
     std::vector<League> list;  // In the order of LeagueType.

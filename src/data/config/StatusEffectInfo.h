@@ -1,8 +1,8 @@
+// The freeze and poison values that a particle gun copies into its bullets. Each grows linearly with the gun's level.
 #pragma once
 
 #include <boost/describe.hpp>
 
-// The freeze and poison values that a particle gun copies into its bullets. Each grows linearly with the gun's level.
 struct IStatusEffectInfo {
     enum class TypeStatusEffect { poison, freeze };
 
@@ -44,7 +44,10 @@ struct FreezeStatusEffectInfo : IStatusEffectInfo {
     float currentTimeSlow() const { return AtLevel(basicTimeSlow, additionalTimeSlow); }
     float currentPercentSpeedSlow() const { return AtLevel(basicPercentSpeedSlow, additionalPercentSpeedSlow); }
 };
-BOOST_DESCRIBE_STRUCT(FreezeStatusEffectInfo, (), (basicFreezingChance, basicTimeFreezing, basicSlowChance, basicTimeSlow, basicPercentSpeedSlow, additionalFreezingChance, additionalTimeFreezing, additionalSlowChance, additionalTimeSlow, additionalPercentSpeedSlow))
+BOOST_DESCRIBE_STRUCT(FreezeStatusEffectInfo, (),
+                      (basicFreezingChance, basicTimeFreezing, basicSlowChance, basicTimeSlow, basicPercentSpeedSlow,
+                       additionalFreezingChance, additionalTimeFreezing, additionalSlowChance, additionalTimeSlow,
+                       additionalPercentSpeedSlow))
 
 struct PoisonStatusEffectInfo : IStatusEffectInfo {
     float basicPoisonChance = 0;
@@ -66,4 +69,6 @@ struct PoisonStatusEffectInfo : IStatusEffectInfo {
     float currentTimePoison() const { return AtLevel(basicTimePoison, additionalTimePoison); }
     float currentDamagePoison() const { return AtLevel(basicDamagePoison, additionalDamagePoison); }
 };
-BOOST_DESCRIBE_STRUCT(PoisonStatusEffectInfo, (), (basicPoisonChance, basicTimePoison, basicDamagePoison, additionalPoisonChance, additionalTimePoison, additionalDamagePoison))
+BOOST_DESCRIBE_STRUCT(PoisonStatusEffectInfo, (),
+                      (basicPoisonChance, basicTimePoison, basicDamagePoison, additionalPoisonChance,
+                       additionalTimePoison, additionalDamagePoison))

@@ -64,21 +64,25 @@ void CheckDisplayTables(const Zorv_GameInfomation& info) {
     RequireEveryKey(info.listBasicAttackInfo, &Zorv_IBasicAttackInfo::myType, "listBasicAttackInfo");
     RequireEveryKey(info.listPetTypeInfo, &Zorv_IPetTypeInfo::myType, "listPetTypeInfo");
     RequireEveryKey(info.listPetAbilityInfo, &Zorv_IPetAbilityInfo::myType, "listPetAbilityInfo");
-    RequireKeyOrder(info.leagueInfo.list, &League::typeLeague, std::ssize(kEnumerators<League::LeagueType>), "leagueInfo");
+    RequireKeyOrder(info.leagueInfo.list, &League::typeLeague, std::ssize(kEnumerators<League::LeagueType>),
+                    "leagueInfo");
 }
 
 void CheckShips(const Zorv_GameInfomation& info) {
     Require(FindEntry(info.listShipInfo, &Zorv_IShipInfo::canEnable, true), "listShipInfo has no enabled ship");
     for (const Zorv_IShipInfo& ship : info.listShipInfo) {
         for (const Zorv_ShipAbilityLevelDetail& ability : ship.listAbilityLevelDetail) {
-            RequireListed(info.listShipAbilitiesInfo, &Zorv_IShipAbilityInfo::shipAbilityType, ability.shipAbilityType, "listShipAbilitiesInfo");
+            RequireListed(info.listShipAbilitiesInfo, &Zorv_IShipAbilityInfo::shipAbilityType, ability.shipAbilityType,
+                          "listShipAbilitiesInfo");
         }
     }
 }
 
 void CheckPets(const Zorv_GameInfomation& info) {
-    for (const Zorv_IPetInfo& pet : info.listPetInfo) RequireEntries(info.petExpPerLevel, pet.maxBulletLevel, "petExpPerLevel");
-    Require(std::ranges::adjacent_find(info.petExpPerLevel, std::greater_equal()) == info.petExpPerLevel.end(), "petExpPerLevel holds totals, so it must rise");
+    for (const Zorv_IPetInfo& pet : info.listPetInfo)
+        RequireEntries(info.petExpPerLevel, pet.maxBulletLevel, "petExpPerLevel");
+    Require(std::ranges::adjacent_find(info.petExpPerLevel, std::greater_equal()) == info.petExpPerLevel.end(),
+            "petExpPerLevel holds totals, so it must rise");
     RequireEntries(info.fusePrices, 1, "fusePrices");
     for (const Zorv_IResourcePetEggInfo* egg : {&info.normalPetEggInfo, &info.specialPetEggInfo}) {
         egg->Validate();
@@ -87,7 +91,8 @@ void CheckPets(const Zorv_GameInfomation& info) {
         }
     }
     const Zorv_IGameFunctionInfo* drones = info.GetGameFunctionInfo(Zorv_IGameFunctionInfo::Type::Drone);
-    Require(drones && drones->levelUnlock > 1, "the function Drone must unlock after level 1, or its first pet is not given");
+    Require(drones && drones->levelUnlock > 1,
+            "the function Drone must unlock after level 1, or its first pet is not given");
 }
 
 void CheckShops(const Zorv_GameInfomation& info) {
@@ -95,10 +100,13 @@ void CheckShops(const Zorv_GameInfomation& info) {
     for (const ResourcePackInfo& pack : info.mineralShopInfo.listItemInShop) {
         Require(pack.priceInfo.currency == PriceInfo::Currency::Diamond, "gold packs are priced in diamonds");
     }
-    RequireKeyOrder(info.changeElementBulletShopInfo.listItemInShop, &Zorv_ChangeElementBullet_Item_Info::bulletElementType, kElementsOnSale, "changeElementBulletShopInfo");
+    RequireKeyOrder(info.changeElementBulletShopInfo.listItemInShop,
+                    &Zorv_ChangeElementBullet_Item_Info::bulletElementType, kElementsOnSale,
+                    "changeElementBulletShopInfo");
     RequireWeights(info.listItemCanCreateFromRandomEffect, "listItemCanCreateFromRandomEffect");
     for (const ConsumableItemTypeCanCreate& row : info.listItemCanCreateFromRandomEffect) {
-        RequireListed(info.listConsumableItemInfo, &Zorv_IConsumableItemInfo::myType, row.itemType, "listConsumableItemInfo");
+        RequireListed(info.listConsumableItemInfo, &Zorv_IConsumableItemInfo::myType, row.itemType,
+                      "listConsumableItemInfo");
     }
     RequireEntries(info.changeNamePrices, 1, "changeNamePrices");
 }
@@ -117,7 +125,8 @@ void Info_Player::Validate() const {
 }
 
 void Zorv_IShipInfo::Validate() const {
-    Require(std::min({maxBulletLevel, maxAttackSpeedLevel, maxSurvivorPowerLevel}) >= 1, "every top level must be 1 or more");
+    Require(std::min({maxBulletLevel, maxAttackSpeedLevel, maxSurvivorPowerLevel}) >= 1,
+            "every top level must be 1 or more");
     RequireEntries(upgradePriceInfos, maxBulletLevel - 1, "upgradePriceInfos");
     RequireEntries(attackSpeedUpgradePrices, maxAttackSpeedLevel - 1, "attackSpeedUpgradePrices");
     RequireEntries(survivorPowerUpgradePrices, maxSurvivorPowerLevel - 1, "survivorPowerUpgradePrices");
@@ -130,7 +139,8 @@ void Zorv_IShipInfo::Validate() const {
 void Zorv_IShipAbilityInfo::Validate() const {
     RequireEntries(upgradePrices, maxLevel, "upgradePrices");
     for (const PriceInfo& price : upgradePrices) {
-        Require(price.currency == PriceInfo::Currency::Mineral && price.value > 0, "an ability's levels must cost gold");
+        Require(price.currency == PriceInfo::Currency::Mineral && price.value > 0,
+                "an ability's levels must cost gold");
     }
 }
 
@@ -145,7 +155,9 @@ void Zorv_IEnergyInfo::Validate() const {
     Require(maxEnergy > 0 && timeForRegen1Energy > 0, "maxEnergy and timeForRegen1Energy must be above 0");
 }
 
-void League::Validate() const { Require(mapInfoDefault && mapInfoType1 && mapInfoType2, "a league needs all three maps"); }
+void League::Validate() const {
+    Require(mapInfoDefault && mapInfoType1 && mapInfoType2, "a league needs all three maps");
+}
 
 void Zorv_IPetInfo::Validate() const {
     Require(maxBulletLevel >= 1, "maxBulletLevel must be 1 or more");
@@ -174,17 +186,20 @@ void Zorv_MissionInfo::Validate() const {
     for (const Zorv_MissionItemInfo& mission : missions) {
         if (mission.minLeague == League::LeagueType::Beginners) openToAll.insert(mission.myType);
     }
-    Require(openToAll.contains(MissionType::Playgame) && std::ssize(openToAll) >= Zorv_MissionData::numberOfMission, "missions needs Playgame and two more types that are open to Beginners");
+    Require(openToAll.contains(MissionType::Playgame) && std::ssize(openToAll) >= Zorv_MissionData::numberOfMission,
+            "missions needs Playgame and two more types that are open to Beginners");
 
     for (const Zorv_MissionItemInfo& mission : mainMissions) {
-        const bool hasTexts = !mission.myDescription.empty() || FindEntry(missions, &Zorv_MissionItemInfo::myType, mission.myType);
+        const bool hasTexts =
+            !mission.myDescription.empty() || FindEntry(missions, &Zorv_MissionItemInfo::myType, mission.myType);
         Require(hasTexts, fmt::format("no description for the mission {}", EnumName(mission.myType)));
     }
 }
 
 void GamePlayModeInfo::Validate() const {
     for (const GamePlayWaveTypeRule& rule : waveTypeRules) {
-        Require(rule.minNumberOfWave >= 0 && rule.minNumberOfWave <= rule.maxNumberOfWave, "a rule's numbers of waves are out of order");
+        Require(rule.minNumberOfWave >= 0 && rule.minNumberOfWave <= rule.maxNumberOfWave,
+                "a rule's numbers of waves are out of order");
         Require(rule.waveType != WaveType::Boss, "bosses come by score or by count, never by a rule");
     }
     const auto yieldsWaves = [](const GamePlayWaveTypeRule& rule) { return rule.maxNumberOfWave > 0; };

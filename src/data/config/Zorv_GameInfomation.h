@@ -38,8 +38,8 @@ struct Zorv_GameInfomation {
     LeaderboardGlobalPrizeInfo endlessPrizeInfo;
     int energyCostWhenPlayGame = 0;
     std::vector<int> changeNamePrices;  // Diamonds, by renames done; the last entry serves all later ones.
-    int intertitialStartAt = 3;  // Battles before the first interstitial advert.
-    int intertitialShowAgainAt = 1;  // Battles between two.
+    int intertitialStartAt = 3;         // Battles before the first interstitial advert.
+    int intertitialShowAgainAt = 1;     // Battles between two.
     int intertitialMinDelayInSecond = 300;
     CommonSprites commonSprites;
     std::vector<Zorv_IShipAbilityInfo> listShipAbilitiesInfo;
@@ -86,7 +86,16 @@ struct Zorv_GameInfomation {
     int GetChangeNamePrice(int renamesDone) const;
     void Validate() const;
 };
-BOOST_DESCRIBE_STRUCT(Zorv_GameInfomation, (), (player, listShipInfo, boostInfo, listAchievementInfo, missionInfo, listItemInfo, energyInfo, dailyRewardInfo, energyShopInfo, mineralShopInfo, diamondShopInfo, videoAdInfo, leagueInfo, endlessPrizeInfo, energyCostWhenPlayGame, changeNamePrices, intertitialStartAt, intertitialShowAgainAt, intertitialMinDelayInSecond, commonSprites, listShipAbilitiesInfo, listItemCanCreateFromRandomEffect, listConsumableItemInfo, listGameFunctionInfo, listBulletElementInfo, listBasicAttackInfo, listPetTypeInfo, listPetAbilityTypeCanCreateWhenCombinePet, listPetAbilityInfo, listPetInfo, petExpPerLevel, unlockPetSlotPriceInfo, combinePrice, fusePrices, normalPetEggInfo, specialPetEggInfo, changeElementBulletShopInfo))
+BOOST_DESCRIBE_STRUCT(Zorv_GameInfomation, (),
+                      (player, listShipInfo, boostInfo, listAchievementInfo, missionInfo, listItemInfo, energyInfo,
+                       dailyRewardInfo, energyShopInfo, mineralShopInfo, diamondShopInfo, videoAdInfo, leagueInfo,
+                       endlessPrizeInfo, energyCostWhenPlayGame, changeNamePrices, intertitialStartAt,
+                       intertitialShowAgainAt, intertitialMinDelayInSecond, commonSprites, listShipAbilitiesInfo,
+                       listItemCanCreateFromRandomEffect, listConsumableItemInfo, listGameFunctionInfo,
+                       listBulletElementInfo, listBasicAttackInfo, listPetTypeInfo,
+                       listPetAbilityTypeCanCreateWhenCombinePet, listPetAbilityInfo, listPetInfo, petExpPerLevel,
+                       unlockPetSlotPriceInfo, combinePrice, fusePrices, normalPetEggInfo, specialPetEggInfo,
+                       changeElementBulletShopInfo))
 
 // The one configuration, loaded and checked on first use. Throws when the files are broken.
 Zorv_GameInfomation& GameInfo();

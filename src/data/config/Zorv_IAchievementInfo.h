@@ -11,8 +11,71 @@ struct Zorv_IAchievementInfo {
     enum class TypeCheck { GamePlay, Growth, Other };
     BOOST_DESCRIBE_NESTED_ENUM(TypeCheck, GamePlay, Growth, Other)
 
-    enum class Type { KillTreasureMonster, KillWholeRow, Get20xKilling, DestroyMeteor, CantKillFirstBoss, CollectJewels, CollectPowerUp, TimePlayGame, Get5SSSRatingInAGame, LevelOfBullet, UsePowerShot, UseSlow, UseHyperDash, UseMagnet, UseDualShot, UseDoubleScore, UseRandomEffectItem, UseSuperHyperDash, UseFinalDash, NumberOfFriend, Get3000MineralInGame, KillBossLvMoreThan100, KillBossLvMoreThan200, KillSuperArmorMonster, KillOnlyDestroyerBoss, SurviveAfterBeingHypnotized, KillCragonBoss, KillMeteorBoss, KillSlimeBoss, KillSpiritBoss, KillDestroyerBoss, KillDarkCloudBoss, KillDemonBoss, KillRockyBoss, KillBombMonster, DieByMeteor, FuseTwoDrones, CombineTwoDrones, GetDrones, FullyUpgradeOneAbility, FullyUpgradeAllAbility, LevelOfDrone, PcGetBulletLv50, GetTop10InALeague, GetTop3InALeague, Get100000Mineral, UnlockDrone, KillBossLvMoreThan300, LoginWithFb, RatingApp, none };
-    BOOST_DESCRIBE_NESTED_ENUM(Type, KillTreasureMonster, KillWholeRow, Get20xKilling, DestroyMeteor, CantKillFirstBoss, CollectJewels, CollectPowerUp, TimePlayGame, Get5SSSRatingInAGame, LevelOfBullet, UsePowerShot, UseSlow, UseHyperDash, UseMagnet, UseDualShot, UseDoubleScore, UseRandomEffectItem, UseSuperHyperDash, UseFinalDash, NumberOfFriend, Get3000MineralInGame, KillBossLvMoreThan100, KillBossLvMoreThan200, KillSuperArmorMonster, KillOnlyDestroyerBoss, SurviveAfterBeingHypnotized, KillCragonBoss, KillMeteorBoss, KillSlimeBoss, KillSpiritBoss, KillDestroyerBoss, KillDarkCloudBoss, KillDemonBoss, KillRockyBoss, KillBombMonster, DieByMeteor, FuseTwoDrones, CombineTwoDrones, GetDrones, FullyUpgradeOneAbility, FullyUpgradeAllAbility, LevelOfDrone, PcGetBulletLv50, GetTop10InALeague, GetTop3InALeague, Get100000Mineral, UnlockDrone, KillBossLvMoreThan300, LoginWithFb, RatingApp, none)
+    enum class Type {
+        KillTreasureMonster,
+        KillWholeRow,
+        Get20xKilling,
+        DestroyMeteor,
+        CantKillFirstBoss,
+        CollectJewels,
+        CollectPowerUp,
+        TimePlayGame,
+        Get5SSSRatingInAGame,
+        LevelOfBullet,
+        UsePowerShot,
+        UseSlow,
+        UseHyperDash,
+        UseMagnet,
+        UseDualShot,
+        UseDoubleScore,
+        UseRandomEffectItem,
+        UseSuperHyperDash,
+        UseFinalDash,
+        NumberOfFriend,
+        Get3000MineralInGame,
+        KillBossLvMoreThan100,
+        KillBossLvMoreThan200,
+        KillSuperArmorMonster,
+        KillOnlyDestroyerBoss,
+        SurviveAfterBeingHypnotized,
+        KillCragonBoss,
+        KillMeteorBoss,
+        KillSlimeBoss,
+        KillSpiritBoss,
+        KillDestroyerBoss,
+        KillDarkCloudBoss,
+        KillDemonBoss,
+        KillRockyBoss,
+        KillBombMonster,
+        DieByMeteor,
+        FuseTwoDrones,
+        CombineTwoDrones,
+        GetDrones,
+        FullyUpgradeOneAbility,
+        FullyUpgradeAllAbility,
+        LevelOfDrone,
+        PcGetBulletLv50,
+        GetTop10InALeague,
+        GetTop3InALeague,
+        Get100000Mineral,
+        UnlockDrone,
+        KillBossLvMoreThan300,
+        LoginWithFb,
+        RatingApp,
+        none
+    };
+    BOOST_DESCRIBE_NESTED_ENUM(Type, KillTreasureMonster, KillWholeRow, Get20xKilling, DestroyMeteor, CantKillFirstBoss,
+                               CollectJewels, CollectPowerUp, TimePlayGame, Get5SSSRatingInAGame, LevelOfBullet,
+                               UsePowerShot, UseSlow, UseHyperDash, UseMagnet, UseDualShot, UseDoubleScore,
+                               UseRandomEffectItem, UseSuperHyperDash, UseFinalDash, NumberOfFriend,
+                               Get3000MineralInGame, KillBossLvMoreThan100, KillBossLvMoreThan200,
+                               KillSuperArmorMonster, KillOnlyDestroyerBoss, SurviveAfterBeingHypnotized,
+                               KillCragonBoss, KillMeteorBoss, KillSlimeBoss, KillSpiritBoss, KillDestroyerBoss,
+                               KillDarkCloudBoss, KillDemonBoss, KillRockyBoss, KillBombMonster, DieByMeteor,
+                               FuseTwoDrones, CombineTwoDrones, GetDrones, FullyUpgradeOneAbility,
+                               FullyUpgradeAllAbility, LevelOfDrone, PcGetBulletLv50, GetTop10InALeague,
+                               GetTop3InALeague, Get100000Mineral, UnlockDrone, KillBossLvMoreThan300, LoginWithFb,
+                               RatingApp, none)
 
     TypeCheck typeCheck = TypeCheck::GamePlay;
     Type myType = Type::KillTreasureMonster;
@@ -25,4 +88,6 @@ struct Zorv_IAchievementInfo {
 
     void Validate() const;
 };
-BOOST_DESCRIBE_STRUCT(Zorv_IAchievementInfo, (), (typeCheck, myType, myName, myDescription, descriptionReward, valueTarget, canEnable, listRewards))
+BOOST_DESCRIBE_STRUCT(Zorv_IAchievementInfo, (),
+                      (typeCheck, myType, myName, myDescription, descriptionReward, valueTarget, canEnable,
+                       listRewards))

@@ -8,7 +8,8 @@
 
 struct Zorv_IBulletElementInfo {
     enum class Type { neutral, fire, ice, lightning, dark, darkfire, electricFire, darkWater, electricWater };
-    BOOST_DESCRIBE_NESTED_ENUM(Type, neutral, fire, ice, lightning, dark, darkfire, electricFire, darkWater, electricWater)
+    BOOST_DESCRIBE_NESTED_ENUM(Type, neutral, fire, ice, lightning, dark, darkfire, electricFire, darkWater,
+                               electricWater)
 
     Type myType = Type::neutral;
     Sprite myAvatarRaw;

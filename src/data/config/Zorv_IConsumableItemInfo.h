@@ -6,8 +6,19 @@
 #include "data/config/PriceInfo.h"
 
 struct Zorv_IConsumableItemInfo {
-    enum class Type { powerShot, superHyperDash, finalDash, x2ExpToPet, slowWave, x2ItemDropRate, x2HighCoinsDropRate, doubleMineral, randomEffect };
-    BOOST_DESCRIBE_NESTED_ENUM(Type, powerShot, superHyperDash, finalDash, x2ExpToPet, slowWave, x2ItemDropRate, x2HighCoinsDropRate, doubleMineral, randomEffect)
+    enum class Type {
+        powerShot,
+        superHyperDash,
+        finalDash,
+        x2ExpToPet,
+        slowWave,
+        x2ItemDropRate,
+        x2HighCoinsDropRate,
+        doubleMineral,
+        randomEffect
+    };
+    BOOST_DESCRIBE_NESTED_ENUM(Type, powerShot, superHyperDash, finalDash, x2ExpToPet, slowWave, x2ItemDropRate,
+                               x2HighCoinsDropRate, doubleMineral, randomEffect)
 
     Type myType = Type::powerShot;
     std::string myName;

@@ -4,8 +4,8 @@
 #include <boost/describe.hpp>
 
 struct Zorv_IEnergyInfo {
-    int refillPrice = 30;  // Diamonds.
-    int maxEnergy = 0;  // The remote value "max_energy" replaces it at run time.
+    int refillPrice = 30;         // Diamonds.
+    int maxEnergy = 0;            // The remote value "max_energy" replaces it at run time.
     int timeForRegen1Energy = 0;  // Seconds.
 
     void Validate() const;

@@ -7,8 +7,20 @@
 #include "engine/render/Sprite.h"
 
 struct Zorv_IGameFunctionInfo {
-    enum class Type { Ammo, Ability, Drone, Ship, PowerShot, RetroRocket, HyperStart, FinalDash, X2DroneEXP, RandomEffect };
-    BOOST_DESCRIBE_NESTED_ENUM(Type, Ammo, Ability, Drone, Ship, PowerShot, RetroRocket, HyperStart, FinalDash, X2DroneEXP, RandomEffect)
+    enum class Type {
+        Ammo,
+        Ability,
+        Drone,
+        Ship,
+        PowerShot,
+        RetroRocket,
+        HyperStart,
+        FinalDash,
+        X2DroneEXP,
+        RandomEffect
+    };
+    BOOST_DESCRIBE_NESTED_ENUM(Type, Ammo, Ability, Drone, Ship, PowerShot, RetroRocket, HyperStart, FinalDash,
+                               X2DroneEXP, RandomEffect)
 
     Type myType = Type::Ammo;
     std::string myName;
@@ -18,4 +30,5 @@ struct Zorv_IGameFunctionInfo {
     Sprite icon;
     std::string rewardInfo;  // Shown on the unlock notice.
 };
-BOOST_DESCRIBE_STRUCT(Zorv_IGameFunctionInfo, (), (myType, myName, myDescription, levelUnlock, canEnable, icon, rewardInfo))
+BOOST_DESCRIBE_STRUCT(Zorv_IGameFunctionInfo, (),
+                      (myType, myName, myDescription, levelUnlock, canEnable, icon, rewardInfo))

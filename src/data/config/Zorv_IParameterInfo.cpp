@@ -24,12 +24,22 @@ std::shared_ptr<Zorv_IParameterInfo> Zorv_IParameterInfo::ReadVariant(const Data
     type.Fail("'" + type.Text() + "' is not a kind of parameter set");
 }
 
-float Zorv_DefaultParameterInfo::GetDamageAtLevel(int level) const { return AtLevel(basicDamage, additionalDamage, level); }
+float Zorv_DefaultParameterInfo::GetDamageAtLevel(int level) const {
+    return AtLevel(basicDamage, additionalDamage, level);
+}
 
-float Zorv_DefaultParameterInfo::GetArmorPierceDamageAtLevel(int level) const { return AtLevel(basicArmorPierceDamage, additionalArmorPierceDamage, level); }
+float Zorv_DefaultParameterInfo::GetArmorPierceDamageAtLevel(int level) const {
+    return AtLevel(basicArmorPierceDamage, additionalArmorPierceDamage, level);
+}
 
-float Zorv_DefaultParameterInfo::GetCriticalChanceAtLevel(int level) const { return AtLevel(basicCriticalChance, additionalCriticalChance, level); }
+float Zorv_DefaultParameterInfo::GetCriticalChanceAtLevel(int level) const {
+    return AtLevel(basicCriticalChance, additionalCriticalChance, level);
+}
 
-float Zorv_DefaultParameterInfo::GetAtkSppedAtLevel(int level) const { return AtLevel(basicAtkSpped, additionalAtkSpped, level); }
+float Zorv_DefaultParameterInfo::GetAtkSppedAtLevel(int level) const {
+    return AtLevel(basicAtkSpped, additionalAtkSpped, level);
+}
 
-float Zorv_DefaultParameterInfo::GetSizeBulletAtLevel(int level) const { return AtLevel(basicSizeOfBullet, additionalSizeOfBullet, level); }
+float Zorv_DefaultParameterInfo::GetSizeBulletAtLevel(int level) const {
+    return AtLevel(basicSizeOfBullet, additionalSizeOfBullet, level);
+}

@@ -38,13 +38,17 @@ struct Zorv_DefaultParameterInfo : Zorv_IParameterInfo {
     float GetAtkSppedAtLevel(int level) const;
     float GetSizeBulletAtLevel(int level) const;
 };
-BOOST_DESCRIBE_STRUCT(Zorv_DefaultParameterInfo, (Zorv_IParameterInfo), (basicDamage, additionalDamage, basicArmorPierceDamage, additionalArmorPierceDamage, atkSpped, basicAtkSpped, additionalAtkSpped, basicCriticalChance, additionalCriticalChance, basicSizeOfBullet, additionalSizeOfBullet, freezeStatusEffectInfo, poisonStatusEffectInfo))
+BOOST_DESCRIBE_STRUCT(Zorv_DefaultParameterInfo, (Zorv_IParameterInfo),
+                      (basicDamage, additionalDamage, basicArmorPierceDamage, additionalArmorPierceDamage, atkSpped,
+                       basicAtkSpped, additionalAtkSpped, basicCriticalChance, additionalCriticalChance,
+                       basicSizeOfBullet, additionalSizeOfBullet, freezeStatusEffectInfo, poisonStatusEffectInfo))
 
 struct Zorv_Parameter_Pet13_Info : Zorv_DefaultParameterInfo {
     float basicFireballDamage = 0;
     float additionalFireballDamage = 0;
 };
-BOOST_DESCRIBE_STRUCT(Zorv_Parameter_Pet13_Info, (Zorv_DefaultParameterInfo), (basicFireballDamage, additionalFireballDamage))
+BOOST_DESCRIBE_STRUCT(Zorv_Parameter_Pet13_Info, (Zorv_DefaultParameterInfo),
+                      (basicFireballDamage, additionalFireballDamage))
 
 struct Zorv_Parameter_Pet28_Info : Zorv_DefaultParameterInfo {
     float iceBlastChance = 0;
@@ -60,7 +64,8 @@ struct Zorv_Parameter_Pet29_Info : Zorv_IParameterInfo {
     float basicCooldownToThrowItem = 0;
     float decreaseCooldownToThrowItem = 0;
 };
-BOOST_DESCRIBE_STRUCT(Zorv_Parameter_Pet29_Info, (Zorv_IParameterInfo), (basicCooldownToThrowItem, decreaseCooldownToThrowItem))
+BOOST_DESCRIBE_STRUCT(Zorv_Parameter_Pet29_Info, (Zorv_IParameterInfo),
+                      (basicCooldownToThrowItem, decreaseCooldownToThrowItem))
 
 struct Zorv_Parameter_Pet32_Info : Zorv_IParameterInfo {
     std::vector<float> cooldownToCreateShield;  // Seconds, by level - 1.

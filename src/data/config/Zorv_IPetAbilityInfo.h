@@ -7,8 +7,38 @@
 #include "engine/render/Sprite.h"
 
 struct Zorv_IPetAbilityInfo {
-    enum class Type { applyFireElement, applyIceElement, applyLightningElement, applyDarkElement, increaseAttack, increaseCritical, increaseTimeUseMagnet, increaseTimeUseDoubleScore, increaseTimeUseDualShot, increaseTimeUsePowerShot, increasePercentDamageToPlayer, increasePercentCriticalToPlayer, percentScoreBonusWhenUsingFinalDash, percentGoldBonus, fanOfPc00, fanOfPc01, fanOfPc02, fanOfPc03, fanOfPc04, fanOfPc05, fanOfPc06, insomnia, shieldDestruction, throwItems };
-    BOOST_DESCRIBE_NESTED_ENUM(Type, applyFireElement, applyIceElement, applyLightningElement, applyDarkElement, increaseAttack, increaseCritical, increaseTimeUseMagnet, increaseTimeUseDoubleScore, increaseTimeUseDualShot, increaseTimeUsePowerShot, increasePercentDamageToPlayer, increasePercentCriticalToPlayer, percentScoreBonusWhenUsingFinalDash, percentGoldBonus, fanOfPc00, fanOfPc01, fanOfPc02, fanOfPc03, fanOfPc04, fanOfPc05, fanOfPc06, insomnia, shieldDestruction, throwItems)
+    enum class Type {
+        applyFireElement,
+        applyIceElement,
+        applyLightningElement,
+        applyDarkElement,
+        increaseAttack,
+        increaseCritical,
+        increaseTimeUseMagnet,
+        increaseTimeUseDoubleScore,
+        increaseTimeUseDualShot,
+        increaseTimeUsePowerShot,
+        increasePercentDamageToPlayer,
+        increasePercentCriticalToPlayer,
+        percentScoreBonusWhenUsingFinalDash,
+        percentGoldBonus,
+        fanOfPc00,
+        fanOfPc01,
+        fanOfPc02,
+        fanOfPc03,
+        fanOfPc04,
+        fanOfPc05,
+        fanOfPc06,
+        insomnia,
+        shieldDestruction,
+        throwItems
+    };
+    BOOST_DESCRIBE_NESTED_ENUM(Type, applyFireElement, applyIceElement, applyLightningElement, applyDarkElement,
+                               increaseAttack, increaseCritical, increaseTimeUseMagnet, increaseTimeUseDoubleScore,
+                               increaseTimeUseDualShot, increaseTimeUsePowerShot, increasePercentDamageToPlayer,
+                               increasePercentCriticalToPlayer, percentScoreBonusWhenUsingFinalDash, percentGoldBonus,
+                               fanOfPc00, fanOfPc01, fanOfPc02, fanOfPc03, fanOfPc04, fanOfPc05, fanOfPc06, insomnia,
+                               shieldDestruction, throwItems)
 
     Type myType = Type::applyFireElement;
     Sprite myAvatar;

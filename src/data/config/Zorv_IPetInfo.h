@@ -24,8 +24,25 @@ struct Zorv_IPetTypeInfo {
 BOOST_DESCRIBE_STRUCT(Zorv_IPetTypeInfo, (), (myType, myAvatar, myName, myDescription))
 
 struct Zorv_IBasicAttackInfo {
-    enum class Type { none, normal, pursue, explosion, doubleBullet, laser, penetration, freeze, item, copy, shield, learnerDualGun, learnerDoubleScore, learnerMagnetic, learnerHyperDash };
-    BOOST_DESCRIBE_NESTED_ENUM(Type, none, normal, pursue, explosion, doubleBullet, laser, penetration, freeze, item, copy, shield, learnerDualGun, learnerDoubleScore, learnerMagnetic, learnerHyperDash)
+    enum class Type {
+        none,
+        normal,
+        pursue,
+        explosion,
+        doubleBullet,
+        laser,
+        penetration,
+        freeze,
+        item,
+        copy,
+        shield,
+        learnerDualGun,
+        learnerDoubleScore,
+        learnerMagnetic,
+        learnerHyperDash
+    };
+    BOOST_DESCRIBE_NESTED_ENUM(Type, none, normal, pursue, explosion, doubleBullet, laser, penetration, freeze, item,
+                               copy, shield, learnerDualGun, learnerDoubleScore, learnerMagnetic, learnerHyperDash)
 
     Type myType = Type::none;
     Sprite myAvatar;
@@ -44,7 +61,10 @@ struct Zorv_IPetInfo {
         pet033, pet034, pet035, pet036, pet037, pet038, pet039, pet040,
     };
     // clang-format on
-    BOOST_DESCRIBE_NESTED_ENUM(NameOfPet, unknown, pet000, pet001, pet002, pet003, pet004, pet005, pet006, pet007, pet008, pet009, pet010, pet011, pet012, pet013, pet014, pet015, pet016, pet017, pet018, pet019, pet020, pet021, pet022, pet023, pet024, pet025, pet026, pet027, pet028, pet029, pet030, pet031, pet032, pet033, pet034, pet035, pet036, pet037, pet038, pet039, pet040)
+    BOOST_DESCRIBE_NESTED_ENUM(NameOfPet, unknown, pet000, pet001, pet002, pet003, pet004, pet005, pet006, pet007,
+                               pet008, pet009, pet010, pet011, pet012, pet013, pet014, pet015, pet016, pet017, pet018,
+                               pet019, pet020, pet021, pet022, pet023, pet024, pet025, pet026, pet027, pet028, pet029,
+                               pet030, pet031, pet032, pet033, pet034, pet035, pet036, pet037, pet038, pet039, pet040)
 
     Zorv_IPetTypeInfo::Type typePet = Zorv_IPetTypeInfo::Type::Common;
     NameOfPet nameOfPet = NameOfPet::unknown;
@@ -63,7 +83,10 @@ struct Zorv_IPetInfo {
     Zorv_IPetAbilityInfo::Type GetNewPetAbilityWhenCombinePet() const;
     void Validate() const;
 };
-BOOST_DESCRIBE_STRUCT(Zorv_IPetInfo, (), (typePet, nameOfPet, myName, myDescription, mySpecialAbility, canEnable, objectTemplate, maxBulletLevel, basicAtkType, defaultBulletElement, basicParameterInfo, sellPriceInfo, poolAbilities))
+BOOST_DESCRIBE_STRUCT(Zorv_IPetInfo, (),
+                      (typePet, nameOfPet, myName, myDescription, mySpecialAbility, canEnable, objectTemplate,
+                       maxBulletLevel, basicAtkType, defaultBulletElement, basicParameterInfo, sellPriceInfo,
+                       poolAbilities))
 
 struct NameOfPetCanCreate {
     Zorv_IPetInfo::NameOfPet nameOfPet = Zorv_IPetInfo::NameOfPet::unknown;

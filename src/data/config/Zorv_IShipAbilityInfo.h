@@ -8,8 +8,24 @@
 #include "engine/render/Sprite.h"
 
 struct Zorv_IShipAbilityInfo {
-    enum class Type { criticalBooster, doubleScoreBooster, dualGunBooster, finalDashBooster, jewelDropBooster, hyperDashBooster, magnetBooster, petPowerBooster, powerShotBooster, powerShotInventoryBooster, slowBooster, spiritLifeBooster, spiritPowerBooster };
-    BOOST_DESCRIBE_NESTED_ENUM(Type, criticalBooster, doubleScoreBooster, dualGunBooster, finalDashBooster, jewelDropBooster, hyperDashBooster, magnetBooster, petPowerBooster, powerShotBooster, powerShotInventoryBooster, slowBooster, spiritLifeBooster, spiritPowerBooster)
+    enum class Type {
+        criticalBooster,
+        doubleScoreBooster,
+        dualGunBooster,
+        finalDashBooster,
+        jewelDropBooster,
+        hyperDashBooster,
+        magnetBooster,
+        petPowerBooster,
+        powerShotBooster,
+        powerShotInventoryBooster,
+        slowBooster,
+        spiritLifeBooster,
+        spiritPowerBooster
+    };
+    BOOST_DESCRIBE_NESTED_ENUM(Type, criticalBooster, doubleScoreBooster, dualGunBooster, finalDashBooster,
+                               jewelDropBooster, hyperDashBooster, magnetBooster, petPowerBooster, powerShotBooster,
+                               powerShotInventoryBooster, slowBooster, spiritLifeBooster, spiritPowerBooster)
 
     Type shipAbilityType = Type::criticalBooster;
     Sprite myAvatar;
@@ -21,7 +37,8 @@ struct Zorv_IShipAbilityInfo {
 
     void Validate() const;
 };
-BOOST_DESCRIBE_STRUCT(Zorv_IShipAbilityInfo, (), (shipAbilityType, myAvatar, myName, myDescription, valueUnit, maxLevel, upgradePrices))
+BOOST_DESCRIBE_STRUCT(Zorv_IShipAbilityInfo, (),
+                      (shipAbilityType, myAvatar, myName, myDescription, valueUnit, maxLevel, upgradePrices))
 
 // What an ability is worth on one ship.
 struct Zorv_ShipAbilityLevelDetail {

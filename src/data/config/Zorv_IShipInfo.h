@@ -37,7 +37,7 @@ struct Zorv_IShipInfo {
     float basicTimeUseMagnet = 0;
     float basicTimeUseDoubleScore = 0;
     float basicTimeUseFinalDash = 0;
-    float basicSpeedSlowWave = 0;  // Percent.
+    float basicSpeedSlowWave = 0;        // Percent.
     int basicTimeUseSuperHyperDash = 0;  // Seconds.
     float basicJewelDropRateBonus = 0;
     float basicPowerUpDropRateBonus = 0;
@@ -47,4 +47,10 @@ struct Zorv_IShipInfo {
 
     void Validate() const;
 };
-BOOST_DESCRIBE_STRUCT(Zorv_IShipInfo, (), (shipType, objectTemplate, myName, canEnable, scoreBonus, goldMultiplier, unlockPriceInfo, maxBulletLevel, maxAttackSpeedLevel, maxSurvivorPowerLevel, upgradePriceInfos, attackSpeedUpgradePrices, survivorPowerUpgradePrices, bulletPowers, attackSpeeds, dronePowers, basicTimeUseDualGun, basicTimeUseHyperDash, basicTimeUseMagnet, basicTimeUseDoubleScore, basicTimeUseFinalDash, basicSpeedSlowWave, basicTimeUseSuperHyperDash, basicJewelDropRateBonus, basicPowerUpDropRateBonus, listAbilityLevelDetail))
+BOOST_DESCRIBE_STRUCT(Zorv_IShipInfo, (),
+                      (shipType, objectTemplate, myName, canEnable, scoreBonus, goldMultiplier, unlockPriceInfo,
+                       maxBulletLevel, maxAttackSpeedLevel, maxSurvivorPowerLevel, upgradePriceInfos,
+                       attackSpeedUpgradePrices, survivorPowerUpgradePrices, bulletPowers, attackSpeeds, dronePowers,
+                       basicTimeUseDualGun, basicTimeUseHyperDash, basicTimeUseMagnet, basicTimeUseDoubleScore,
+                       basicTimeUseFinalDash, basicSpeedSlowWave, basicTimeUseSuperHyperDash, basicJewelDropRateBonus,
+                       basicPowerUpDropRateBonus, listAbilityLevelDetail))

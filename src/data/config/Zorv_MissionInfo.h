@@ -18,12 +18,35 @@ struct Zorv_MissionMultiplier {
 BOOST_DESCRIBE_STRUCT(Zorv_MissionMultiplier, (), (leagueType, targetMultiplier, goldMultiplier, diamondMultiplier))
 
 struct Zorv_MissionInfo {
-    enum class MissionType { None = -1, KillMonster, CollectMetalPart, Playgame, CollectMineralBox, KillBoss, DestroyMeteor, CollectMagnet, CollectDoubleGun, CollectHyperDash, CollectDoubleScore, KillWholeRow, UseFinalDash, UseSlow, UsePowerShot, GainX5Bonus, Login, CollectMineral, DefeatBoss1 };
-    BOOST_DESCRIBE_NESTED_ENUM(MissionType, None, KillMonster, CollectMetalPart, Playgame, CollectMineralBox, KillBoss, DestroyMeteor, CollectMagnet, CollectDoubleGun, CollectHyperDash, CollectDoubleScore, KillWholeRow, UseFinalDash, UseSlow, UsePowerShot, GainX5Bonus, Login, CollectMineral, DefeatBoss1)
+    enum class MissionType {
+        None = -1,
+        KillMonster,
+        CollectMetalPart,
+        Playgame,
+        CollectMineralBox,
+        KillBoss,
+        DestroyMeteor,
+        CollectMagnet,
+        CollectDoubleGun,
+        CollectHyperDash,
+        CollectDoubleScore,
+        KillWholeRow,
+        UseFinalDash,
+        UseSlow,
+        UsePowerShot,
+        GainX5Bonus,
+        Login,
+        CollectMineral,
+        DefeatBoss1
+    };
+    BOOST_DESCRIBE_NESTED_ENUM(MissionType, None, KillMonster, CollectMetalPart, Playgame, CollectMineralBox, KillBoss,
+                               DestroyMeteor, CollectMagnet, CollectDoubleGun, CollectHyperDash, CollectDoubleScore,
+                               KillWholeRow, UseFinalDash, UseSlow, UsePowerShot, GainX5Bonus, Login, CollectMineral,
+                               DefeatBoss1)
 
-    int timeResetMission = 0;  // Seconds between two renewals of the whole list.
+    int timeResetMission = 0;                        // Seconds between two renewals of the whole list.
     std::vector<Zorv_MissionItemInfo> mainMissions;  // The opening missions, handed out in order.
-    std::vector<Zorv_MissionItemInfo> missions;  // The random pool.
+    std::vector<Zorv_MissionItemInfo> missions;      // The random pool.
     std::vector<Zorv_MissionMultiplier> missionMultipliers;
 
     void Validate() const;

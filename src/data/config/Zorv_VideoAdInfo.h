@@ -14,4 +14,6 @@ struct Zorv_VideoAdInfo {
     int maxFreeEnergyPerDay = 0;
     int freeEnergyDelay = 0;
 };
-BOOST_DESCRIBE_STRUCT(Zorv_VideoAdInfo, (), (freeMineralAmount, maxFreeMineralPerDay, freeMineralDelay, freeDiamondAmount, maxFreeDiamondPerDay, freeDiamondDelay, freeEnergyAmount, maxFreeEnergyPerDay, freeEnergyDelay))
+BOOST_DESCRIBE_STRUCT(Zorv_VideoAdInfo, (),
+                      (freeMineralAmount, maxFreeMineralPerDay, freeMineralDelay, freeDiamondAmount,
+                       maxFreeDiamondPerDay, freeDiamondDelay, freeEnergyAmount, maxFreeEnergyPerDay, freeEnergyDelay))

@@ -21,4 +21,6 @@ struct WSLeaderboardItem {
     int score = 0;
     bool me = false;
 };
-BOOST_DESCRIBE_STRUCT(WSLeaderboardItem, (), (userId, fullName, avatarUrl, shipType, bulletLevel, leftDroneType, leftDroneLevel, rightDroneType, rightDroneLevel, rank, prize, score, me))
+BOOST_DESCRIBE_STRUCT(WSLeaderboardItem, (),
+                      (userId, fullName, avatarUrl, shipType, bulletLevel, leftDroneType, leftDroneLevel,
+                       rightDroneType, rightDroneLevel, rank, prize, score, me))

@@ -17,10 +17,12 @@ struct Category {
 
 Category ListsOf(Zorv_AchievementData& data, TypeCheck category) {
     if (category == TypeCheck::GamePlay) {
-        return {data.listAchievementGamePlayType, data.listAchievementGamePlayUnCompleted, data.listAchievementGamePlayCompleted};
+        return {data.listAchievementGamePlayType, data.listAchievementGamePlayUnCompleted,
+                data.listAchievementGamePlayCompleted};
     }
     if (category == TypeCheck::Growth) {
-        return {data.listAchievementGrowthType, data.listAchievementGrowthUnCompleted, data.listAchievementGrowthCompleted};
+        return {data.listAchievementGrowthType, data.listAchievementGrowthUnCompleted,
+                data.listAchievementGrowthCompleted};
     }
     return {data.listAchievementOtherType, data.listAchievementOtherUnCompleted, data.listAchievementOtherCompleted};
 }
@@ -39,7 +41,9 @@ const Zorv_IAchievementInfo* Zorv_AchievementDetail::myInfo() const { return Gam
 
 bool Zorv_AchievementDetail::IsComplete() const { return currentValue >= myInfo()->valueTarget; }
 
-float Zorv_AchievementDetail::GetProgess() const { return std::clamp(currentValue / myInfo()->valueTarget, 0.0f, 1.0f); }
+float Zorv_AchievementDetail::GetProgess() const {
+    return std::clamp(currentValue / myInfo()->valueTarget, 0.0f, 1.0f);
+}
 
 void Zorv_AchievementDetail::RecieveReward() {
     if (isReceived || !IsComplete()) return;
@@ -83,9 +87,13 @@ TypeCheck Zorv_AchievementData::GetTypeCheck(Type achievementType) const {
     return TypeCheck::Other;
 }
 
-void Zorv_AchievementData::SetValueToAchivement(Type achievementType, float value) { Progress(achievementType, value, false); }
+void Zorv_AchievementData::SetValueToAchivement(Type achievementType, float value) {
+    Progress(achievementType, value, false);
+}
 
-void Zorv_AchievementData::AddValueToAchivement(Type achievementType, float valueBonus) { Progress(achievementType, valueBonus, true); }
+void Zorv_AchievementData::AddValueToAchivement(Type achievementType, float valueBonus) {
+    Progress(achievementType, valueBonus, true);
+}
 
 void Zorv_AchievementData::Progress(Type achievementType, float value, bool isRelative) {
     const TypeCheck category = GetTypeCheck(achievementType);

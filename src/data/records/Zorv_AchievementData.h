@@ -27,7 +27,8 @@ BOOST_DESCRIBE_STRUCT(Zorv_AchievementDetail, (), (id, currentValue, isReceived)
 struct Zorv_AchievementDetailComparer {
     static int Compare(const Zorv_AchievementDetail* x, const Zorv_AchievementDetail* y);
 
-    bool operator()(const std::shared_ptr<Zorv_AchievementDetail>& x, const std::shared_ptr<Zorv_AchievementDetail>& y) const {
+    bool operator()(const std::shared_ptr<Zorv_AchievementDetail>& x,
+                    const std::shared_ptr<Zorv_AchievementDetail>& y) const {
         return Compare(x.get(), y.get()) < 0;
     }
 };
@@ -61,6 +62,11 @@ struct Zorv_AchievementData {
 
 private:
     void Progress(Type achievementType, float value, bool isRelative);
-    void Announce(const std::shared_ptr<Zorv_AchievementDetail>& achievement, Zorv_IAchievementInfo::TypeCheck category);
+    void Announce(const std::shared_ptr<Zorv_AchievementDetail>& achievement,
+                  Zorv_IAchievementInfo::TypeCheck category);
 };
-BOOST_DESCRIBE_STRUCT(Zorv_AchievementData, (), (listGlobalAchievement, listAchievementGamePlayType, listAchievementGamePlayUnCompleted, listAchievementGamePlayCompleted, listAchievementGrowthType, listAchievementGrowthUnCompleted, listAchievementGrowthCompleted, listAchievementOtherType, listAchievementOtherUnCompleted, listAchievementOtherCompleted, listAchievementCompletedInGamePlay))
+BOOST_DESCRIBE_STRUCT(Zorv_AchievementData, (),
+                      (listGlobalAchievement, listAchievementGamePlayType, listAchievementGamePlayUnCompleted,
+                       listAchievementGamePlayCompleted, listAchievementGrowthType, listAchievementGrowthUnCompleted,
+                       listAchievementGrowthCompleted, listAchievementOtherType, listAchievementOtherUnCompleted,
+                       listAchievementOtherCompleted, listAchievementCompletedInGamePlay))

@@ -36,7 +36,8 @@ void Zorv_EnergyData::ResetStaminaInfo() {
 }
 
 void Zorv_EnergyData::StartTimerIfStopped() {
-    if (timeToRegainEnergy == kMinDate) timeToRegainEnergy = Calendar::AddSeconds(Calendar::Now(), myInfo()->timeForRegen1Energy);
+    if (timeToRegainEnergy == kMinDate)
+        timeToRegainEnergy = Calendar::AddSeconds(Calendar::Now(), myInfo()->timeForRegen1Energy);
 }
 
 void Zorv_EnergyData::StopTimerIfFull() {

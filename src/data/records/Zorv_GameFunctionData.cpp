@@ -4,6 +4,7 @@
 #include "data/Lookup.h"
 #include "data/config/Zorv_GameInfomation.h"
 #include "data/records/Zorv_UserData.h"
+#include "engine/data/EnumNames.h"
 
 const Zorv_IGameFunctionInfo* Zorv_GameFunctionDetail::myInfo() const { return GameInfo().GetGameFunctionInfo(myType); }
 
@@ -14,12 +15,15 @@ void Zorv_GameFunctionData::InitData() {
 
 void Zorv_GameFunctionData::CheckWhenLogin() {
     for (const Zorv_IGameFunctionInfo& info : GameInfo().listGameFunctionInfo) {
-        const bool isKnown = std::ranges::count(unlockedNameFunctions, info.myType) > 0 || !IsUnlockFunction(info.myType);
+        const bool isKnown =
+            std::ranges::count(unlockedNameFunctions, info.myType) > 0 || !IsUnlockFunction(info.myType);
         if (info.canEnable && !isKnown) AddNewGameFunction(info.myType);
     }
 }
 
-void Zorv_GameFunctionData::AddNewGameFunction(Zorv_IGameFunctionInfo::Type myType) { lockedFunctions.push_back({myType}); }
+void Zorv_GameFunctionData::AddNewGameFunction(Zorv_IGameFunctionInfo::Type myType) {
+    lockedFunctions.push_back({myType});
+}
 
 std::vector<Zorv_GameFunctionDetail> Zorv_GameFunctionData::GetGameFunctionCanUnlockAtLevel(int level) const {
     std::vector<Zorv_GameFunctionDetail> due;
@@ -33,7 +37,8 @@ void Zorv_GameFunctionData::UnlockGameFunctions() {
     if (lockedFunctions.empty()) return;
     for (const Zorv_GameFunctionDetail& function : GetGameFunctionCanUnlockAtLevel(Profile().userData().level)) {
         if (std::ranges::count(unlockedNameFunctions, function.myType) > 0) {
-            Log::Error("Có sự trùng lập hoặc nhập nhằng trong list Unlock và list Locked: {}", EnumName(function.myType));
+            Log::Error("Có sự trùng lập hoặc nhập nhằng trong list Unlock và list Locked: {}",
+                       EnumName(function.myType));
             continue;
         }
         unlockedNameFunctions.push_back(function.myType);

@@ -58,4 +58,18 @@ struct Zorv_GameStatisticData {
     std::int64_t totalTimeLoginWithFb = 0;
     std::int64_t totalTimeRatingApp = 0;
 };
-BOOST_DESCRIBE_STRUCT(Zorv_GameStatisticData, (), (totalTimePlayGame, highestLevelOfShip, totalJewelCollected, totalPowerUpCollected, totalTimeUsePowerShot, totalTimeUseSlow, totalTimeUseHyperDash, totalTimeUseMagnet, totalTimeUseDualShot, totalTimeUseDoubleScore, totalTimeUseRandomEffect, totalTimeUseSuperHyperDash, totalTimeUseFinalDash, totalTimeGet20xKilling, totalTimeKillWholeRow, totalTimeGet5SSSRatingInAGame, totalTimeGet3000MineralInGame, totalTimeKillBossLvMoreThan100, totalTimeKillBossLvMoreThan200, totalTimeKillBossLvMoreThan300, totalTimeCantKillFirstBoss, totalTimeKillTreasureMonster, totalTimeKillBombMonster, totalTimeMeteorDestroyed, totalTimeKillSuperArmorMonster, totalTimeKillOnlyDestroyerBoss, totalTimeSurviveAfterBeingHypnotized, totalTimeKillCragonBoss, totalTimeKillMeteorBoss, totalTimeKillSlimeBoss, totalTimeKillSpiritBoss, totalTimeKillDestroyerBoss, totalTimeKillDarkCloudBoss, totalTimeKillDemonBoss, totalTimeKillRockyBoss, totalBombMonsterKilled, totalTimeDieByMeteor, totalTimeFusePet, totalTimeCombinePet, totalTimeGetPet, totalTimeBuyGoldEgg, totalTimeBuyDiamondEgg, totalTimeFullyUpgradedOneAbility, totalTimeFullyUpgradedAllAbility, highestLevelOfPet, totalShipGetLevelBullet50, totalTimeTop10League, countTimeTop3League, maxMineralCollected, numberOfPetUnlocked, totalTimeLoginWithFb, totalTimeRatingApp))
+BOOST_DESCRIBE_STRUCT(
+    Zorv_GameStatisticData, (),
+    (totalTimePlayGame, highestLevelOfShip, totalJewelCollected, totalPowerUpCollected, totalTimeUsePowerShot,
+     totalTimeUseSlow, totalTimeUseHyperDash, totalTimeUseMagnet, totalTimeUseDualShot, totalTimeUseDoubleScore,
+     totalTimeUseRandomEffect, totalTimeUseSuperHyperDash, totalTimeUseFinalDash, totalTimeGet20xKilling,
+     totalTimeKillWholeRow, totalTimeGet5SSSRatingInAGame, totalTimeGet3000MineralInGame,
+     totalTimeKillBossLvMoreThan100, totalTimeKillBossLvMoreThan200, totalTimeKillBossLvMoreThan300,
+     totalTimeCantKillFirstBoss, totalTimeKillTreasureMonster, totalTimeKillBombMonster, totalTimeMeteorDestroyed,
+     totalTimeKillSuperArmorMonster, totalTimeKillOnlyDestroyerBoss, totalTimeSurviveAfterBeingHypnotized,
+     totalTimeKillCragonBoss, totalTimeKillMeteorBoss, totalTimeKillSlimeBoss, totalTimeKillSpiritBoss,
+     totalTimeKillDestroyerBoss, totalTimeKillDarkCloudBoss, totalTimeKillDemonBoss, totalTimeKillRockyBoss,
+     totalBombMonsterKilled, totalTimeDieByMeteor, totalTimeFusePet, totalTimeCombinePet, totalTimeGetPet,
+     totalTimeBuyGoldEgg, totalTimeBuyDiamondEgg, totalTimeFullyUpgradedOneAbility, totalTimeFullyUpgradedAllAbility,
+     highestLevelOfPet, totalShipGetLevelBullet50, totalTimeTop10League, countTimeTop3League, maxMineralCollected,
+     numberOfPetUnlocked, totalTimeLoginWithFb, totalTimeRatingApp))

@@ -64,10 +64,13 @@ std::string Zorv_MissionDetail::GetDescription() const {
     return info ? fmt::format(fmt::runtime(info->myDescription), valueTarget) : std::string();
 }
 
-std::shared_ptr<Zorv_MissionDetail> Zorv_MissionData::CreateNewMissionDetail(const Zorv_MissionItemInfo& missionItemInfo, const Zorv_MissionMultiplier& missionMul) {
+std::shared_ptr<Zorv_MissionDetail> Zorv_MissionData::CreateNewMissionDetail(
+    const Zorv_MissionItemInfo& missionItemInfo, const Zorv_MissionMultiplier& missionMul) {
     auto mission = std::make_shared<Zorv_MissionDetail>();
     mission->type = missionItemInfo.myType;
-    mission->valueTarget = mission->type == MissionType::Login ? 1 : RoundHalfToEven(missionItemInfo.valueTarget * missionMul.targetMultiplier);
+    mission->valueTarget = mission->type == MissionType::Login
+                               ? 1
+                               : RoundHalfToEven(missionItemInfo.valueTarget * missionMul.targetMultiplier);
     for (const Zorv_RewardDetail& reward : missionItemInfo.listRewards) {
         mission->rewards.push_back(Scaled(reward, missionMul));
     }

@@ -36,7 +36,8 @@ struct Zorv_MissionData {
     void CheckAndGenerateMissions();
     void AddValueToMission(Zorv_MissionInfo::MissionType type, int value);
 
-    static std::shared_ptr<Zorv_MissionDetail> CreateNewMissionDetail(const Zorv_MissionItemInfo& missionItemInfo, const Zorv_MissionMultiplier& missionMul);
+    static std::shared_ptr<Zorv_MissionDetail> CreateNewMissionDetail(const Zorv_MissionItemInfo& missionItemInfo,
+                                                                      const Zorv_MissionMultiplier& missionMul);
 
 private:
     void RemoveReceived();

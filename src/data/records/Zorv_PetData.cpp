@@ -8,7 +8,9 @@
 #include "data/records/Zorv_GameStatisticData.h"
 #include "data/records/Zorv_PettodexData.h"
 
-Zorv_PetAbilityDetail::Zorv_PetAbilityDetail(Zorv_IPetAbilityInfo::Type type) : myType(type) { value = myInfo()->rdValue.Draw(); }
+Zorv_PetAbilityDetail::Zorv_PetAbilityDetail(Zorv_IPetAbilityInfo::Type type) : myType(type) {
+    value = myInfo()->rdValue.Draw();
+}
 
 const Zorv_IPetAbilityInfo* Zorv_PetAbilityDetail::myInfo() const { return GameInfo().GetPetAbilityInfo(myType); }
 
@@ -24,7 +26,8 @@ void Zorv_PetDetail::UpgradeBullet() {
     int& highestLevel = Profile().gameStatisticData().highestLevelOfPet;
     if (highestLevel >= bulletLevel) return;
     highestLevel = bulletLevel;
-    Profile().achievementData().SetValueToAchivement(Zorv_IAchievementInfo::Type::LevelOfDrone, static_cast<float>(bulletLevel));
+    Profile().achievementData().SetValueToAchivement(Zorv_IAchievementInfo::Type::LevelOfDrone,
+                                                     static_cast<float>(bulletLevel));
 }
 
 Zorv_PetData::Pet Zorv_PetData::AddNewPet(Zorv_IPetInfo::NameOfPet nameOfPet) {

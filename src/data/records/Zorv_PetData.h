@@ -29,7 +29,7 @@ struct Zorv_PetDetail {
     Zorv_IPetInfo::NameOfPet nameOfPet = Zorv_IPetInfo::NameOfPet::unknown;
     std::int64_t id = 0;
     std::int64_t exp = 0;  // In total, over all levels.
-    int bulletLevel = 1;  // Experience raises it to 10, fusion beyond.
+    int bulletLevel = 1;   // Experience raises it to 10, fusion beyond.
     Zorv_IBulletElementInfo::Type bulletElement = Zorv_IBulletElementInfo::Type::neutral;
     std::optional<Zorv_PetAbilityDetail> abilityDetail;
 
@@ -71,4 +71,6 @@ struct Zorv_PetData {
     // The save file holds each slot as a copy; this finds the owned pet again, or empties the slot.
     void BindSlots();
 };
-BOOST_DESCRIBE_STRUCT(Zorv_PetData, (), (listPetDetail, currentPetOnLeftDetail, currentPetOnRightDetail, currentIdCreated, rightPetSlotIsUnlocked))
+BOOST_DESCRIBE_STRUCT(Zorv_PetData, (),
+                      (listPetDetail, currentPetOnLeftDetail, currentPetOnRightDetail, currentIdCreated,
+                       rightPetSlotIsUnlocked))

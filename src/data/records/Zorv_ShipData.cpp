@@ -14,14 +14,17 @@ constexpr int kMilestoneBulletLevel = 50;
 
 void AddMissingAbilities(Zorv_ShipDetail& ship) {
     for (const Zorv_ShipAbilityLevelDetail& ability : ship.myInfo()->listAbilityLevelDetail) {
-        if (FindEntry(ship.listAbilitiesDetail, &Zorv_ShipAbilityDetail::abilityType, ability.shipAbilityType)) continue;
+        if (FindEntry(ship.listAbilitiesDetail, &Zorv_ShipAbilityDetail::abilityType, ability.shipAbilityType))
+            continue;
         ship.listAbilitiesDetail.push_back({ability.shipAbilityType, 0, ability.baseValue, ability.additionalValue});
     }
 }
 
 }  // namespace
 
-const Zorv_IShipAbilityInfo* Zorv_ShipAbilityDetail::myInfo() const { return GameInfo().GetShipAbilityInfo(abilityType); }
+const Zorv_IShipAbilityInfo* Zorv_ShipAbilityDetail::myInfo() const {
+    return GameInfo().GetShipAbilityInfo(abilityType);
+}
 
 const Zorv_IShipInfo* Zorv_ShipDetail::myInfo() const { return GameInfo().GetShipInfo(shipType); }
 
@@ -52,7 +55,8 @@ void Zorv_ShipData::InitData() {
 
 void Zorv_ShipData::CheckWhenLogin() {
     for (const Zorv_IShipInfo& info : GameInfo().listShipInfo) {
-        if (info.canEnable && !FindEntry(listShipDetail, &Zorv_ShipDetail::shipType, info.shipType)) AddNewShip(info.shipType);
+        if (info.canEnable && !FindEntry(listShipDetail, &Zorv_ShipDetail::shipType, info.shipType))
+            AddNewShip(info.shipType);
     }
     for (const auto& ship : listShipDetail) AddMissingAbilities(*ship);
 }

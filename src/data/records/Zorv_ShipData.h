@@ -41,7 +41,9 @@ struct Zorv_ShipDetail {
     void UpgradeSurvivorPower();
     void Unlock() { isUnLocked = true; }
 };
-BOOST_DESCRIBE_STRUCT(Zorv_ShipDetail, (), (shipType, id, bulletLevel, attackSpeedLevel, survivorPowerLevel, isUnLocked, listAbilitiesDetail, bulletElement))
+BOOST_DESCRIBE_STRUCT(Zorv_ShipDetail, (),
+                      (shipType, id, bulletLevel, attackSpeedLevel, survivorPowerLevel, isUnLocked, listAbilitiesDetail,
+                       bulletElement))
 
 struct Zorv_ShipData {
     std::vector<std::shared_ptr<Zorv_ShipDetail>> listShipDetail;

@@ -21,7 +21,7 @@ struct Zorv_UserData {
     // Gives a guest's name.
     void InitData();
 
-    std::string userId() const { return socialId.empty() ? deviceId : socialId; }
+    std::string userId() const { return socialId.empty() ? deviceId : std::string(socialId); }
     const Info_Player& infoPlayer() const;
     float maxExp() const;
     int maxLevel() const;

@@ -8,12 +8,24 @@ VideoOffer JoinWithSettings(Zorv_VideoAdData& data, VideoOffer::Kind kind) {
     using Item = Zorv_IItemInfo::NameOfItem;
     const Zorv_VideoAdInfo& info = GameInfo().videoAdInfo;
     if (kind == VideoOffer::Kind::Mineral) {
-        return {data.earnedMineralCount, data.nextEarnMineralTime, {Item::Mineral, info.freeMineralAmount}, info.maxFreeMineralPerDay, info.freeMineralDelay};
+        return {data.earnedMineralCount,
+                data.nextEarnMineralTime,
+                {Item::Mineral, info.freeMineralAmount},
+                info.maxFreeMineralPerDay,
+                info.freeMineralDelay};
     }
     if (kind == VideoOffer::Kind::Diamond) {
-        return {data.earnedDiamondCount, data.nextEarnDiamondTime, {Item::Diamond, info.freeDiamondAmount}, info.maxFreeDiamondPerDay, info.freeDiamondDelay};
+        return {data.earnedDiamondCount,
+                data.nextEarnDiamondTime,
+                {Item::Diamond, info.freeDiamondAmount},
+                info.maxFreeDiamondPerDay,
+                info.freeDiamondDelay};
     }
-    return {data.earnedEnergyCount, data.nextEarnEnergyTime, {Item::Energy, info.freeEnergyAmount}, info.maxFreeEnergyPerDay, info.freeEnergyDelay};
+    return {data.earnedEnergyCount,
+            data.nextEarnEnergyTime,
+            {Item::Energy, info.freeEnergyAmount},
+            info.maxFreeEnergyPerDay,
+            info.freeEnergyDelay};
 }
 
 }  // namespace

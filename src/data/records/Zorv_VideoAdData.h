@@ -35,4 +35,6 @@ struct Zorv_VideoAdData {
     // Brings all three counts up to today.
     void ResetOnNewDay();
 };
-BOOST_DESCRIBE_STRUCT(Zorv_VideoAdData, (), (earnedMineralCount, nextEarnMineralTime, earnedDiamondCount, nextEarnDiamondTime, earnedEnergyCount, nextEarnEnergyTime))
+BOOST_DESCRIBE_STRUCT(Zorv_VideoAdData, (),
+                      (earnedMineralCount, nextEarnMineralTime, earnedDiamondCount, nextEarnDiamondTime,
+                       earnedEnergyCount, nextEarnEnergyTime))

@@ -131,8 +131,9 @@ private:
 
     template <class T>
     static T ReadWhole(const nlohmann::json& json) {
-        const bool fits = json.is_number_unsigned() ? std::in_range<T>(json.get<std::uint64_t>())
-                                                    : json.is_number_integer() && std::in_range<T>(json.get<std::int64_t>());
+        const bool fits = json.is_number_unsigned()
+                              ? std::in_range<T>(json.get<std::uint64_t>())
+                              : json.is_number_integer() && std::in_range<T>(json.get<std::int64_t>());
         Expect(fits, "a whole number in range");
         return json.get<T>();
     }

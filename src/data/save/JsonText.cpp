@@ -85,9 +85,12 @@ std::string JsonText::Date(DateTime value) {
 
 DateTime JsonText::ParseDate(const std::string& text) {
     constexpr std::string_view kShape = "00/00/0000 00:00:00";
-    const auto fits = [](char character, char shape) { return shape == '0' ? character >= '0' && character <= '9' : character == shape; };
+    const auto fits = [](char character, char shape) {
+        return shape == '0' ? character >= '0' && character <= '9' : character == shape;
+    };
     if (std::ranges::equal(text, kShape, fits)) {
-        const auto date = Calendar::Parse(fmt::format("{}-{}-{}T{}", text.substr(6, 4), text.substr(0, 2), text.substr(3, 2), text.substr(11)));
+        const auto date = Calendar::Parse(
+            fmt::format("{}-{}-{}T{}", text.substr(6, 4), text.substr(0, 2), text.substr(3, 2), text.substr(11)));
         if (date && *date >= kMinDate) return *date;
     }
     throw JsonError("expected a date");

@@ -62,7 +62,8 @@ void Check(const Zorv_ConsumableItemData& stock) {
 }
 
 void Check(const Zorv_GameFunctionData& functions) {
-    for (const Zorv_GameFunctionDetail& function : functions.lockedFunctions) Require(function.myInfo(), "lockedFunctions");
+    for (const Zorv_GameFunctionDetail& function : functions.lockedFunctions)
+        Require(function.myInfo(), "lockedFunctions");
 }
 
 void Check(const Zorv_AchievementData::List& list) {
@@ -72,7 +73,10 @@ void Check(const Zorv_AchievementData::List& list) {
 }
 
 void Check(const Zorv_AchievementData& data) {
-    for (const auto* list : {&data.listGlobalAchievement, &data.listAchievementGamePlayUnCompleted, &data.listAchievementGamePlayCompleted, &data.listAchievementGrowthUnCompleted, &data.listAchievementGrowthCompleted, &data.listAchievementOtherUnCompleted, &data.listAchievementOtherCompleted}) {
+    for (const auto* list :
+         {&data.listGlobalAchievement, &data.listAchievementGamePlayUnCompleted, &data.listAchievementGamePlayCompleted,
+          &data.listAchievementGrowthUnCompleted, &data.listAchievementGrowthCompleted,
+          &data.listAchievementOtherUnCompleted, &data.listAchievementOtherCompleted}) {
         Check(*list);
     }
     if (data.listAchievementCompletedInGamePlay) Check(*data.listAchievementCompletedInGamePlay);
@@ -143,6 +147,8 @@ void ProfileCheck::Accept(DataManager& profile) {
     RequireNamed(profile.currentLeague, "currentLeague");
     RequireCount(profile.lastCountGamePlayedForRating, "lastCountGamePlayedForRating");
     RequireCount(profile.gameCountForIntertitial, "gameCountForIntertitial");
-    CheckPresent(profile.cachedBestTeam, profile._shipData, profile._boostData, profile._consumableItemData, profile._gameFunctionData, profile._achievementData, profile._missionData, profile._gameStatisticData, profile._pettodexData, profile._petData, profile._energyData, profile._dailyReward, profile._userData);
+    CheckPresent(profile.cachedBestTeam, profile._shipData, profile._boostData, profile._consumableItemData,
+                 profile._gameFunctionData, profile._achievementData, profile._missionData, profile._gameStatisticData,
+                 profile._pettodexData, profile._petData, profile._energyData, profile._dailyReward, profile._userData);
     if (profile._petData) profile._petData->BindSlots();
 }

@@ -1,0 +1,106 @@
+#include <numeric>
+
+#include "data/Lookup.h"
+#include "data/config/GamePlayModeInfo.h"
+#include "data/config/Zorv_IParameterInfo.h"
+#include "engine/data/Reader.h"
+#include "support/ProfileTest.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+using ConfigurationTest = ProfileTest;
+using Mission = Zorv_MissionInfo::MissionType;
+
+template <class Record>
+std::string ErrorIn(const std::string& yaml) {
+    Resources::Define("Data", "Broken", "# First line.\n" + yaml);
+    return DataErrorOf([] { Resources::Document("Data", "Broken").As<Record>(); });
+}
+
+int ExpOf(const Zorv_MissionItemInfo& mission) {
+    const auto* exp =
+        FindEntry(mission.listRewards, &Zorv_RewardDetail::nameOfItemReward, Zorv_IItemInfo::NameOfItem::Exp);
+    return exp ? exp->quantity : 0;
+}
+
+TEST_F(ConfigurationTest, BrokenTablesAreNamedWithTheirPlace) {
+    EXPECT_THAT(ErrorIn<Zorv_IShipInfo>("extends: Ships/Ship00\nbulletPowers: [1, 2]"),
+                HasSubstr("Data/Broken.yaml:1: bulletPowers has 2 entries"));
+    EXPECT_THAT(ErrorIn<Zorv_IPetInfo>("extends: Drones/Pet033\nbasicParameterInfo: {percentPowerUpTimeBonus: [1]}"),
+                HasSubstr("percentPowerUpTimeBonus has 1 entries"));
+    EXPECT_THAT(ErrorIn<Zorv_IPetInfo>("extends: Drones/Pet000\nbasicParameterInfo: {type: Nonsense}"),
+                HasSubstr("Data/Broken.yaml:3: type:"));
+    EXPECT_THAT(ErrorIn<Zorv_MissionInfo>("extends: Player/Missions\nmissions: []"), HasSubstr("Playgame"));
+    EXPECT_THAT(ErrorIn<GamePlayMode_StoryMode_Info>("extends: Modes/League0\nwaveTypeRules: [[Zombie, 0, 0, 0]]"),
+                HasSubstr("no rule that yields a wave"));
+}
+
+TEST_F(ConfigurationTest, WeightedDrawFallsBackToTheFirstRow) {
+    const std::vector<NameOfPetCanCreate> pool = {{.weight = 1}, {.weight = 1}, {.weight = 2}};
+    const std::pair<float, int> cases[] = {{0, 0}, {0.99f, 0}, {1, 1}, {2, 2}, {3.99f, 2}, {4, 0}};
+    for (const auto& [roll, row] : cases) EXPECT_EQ(&RowAtWeight(pool, roll), &pool[row]) << roll;
+}
+
+TEST_F(ConfigurationTest, ModeCurvesRoundToEvenAndHaveFloors) {
+    GamePlayMode_StoryMode_Info mode;
+    mode.enemyHpLevelOffset = -5;
+    mode.enemyHpLevelMultiplier = 0.5f;
+    mode.enemyHpLevelPowExponent = 1;
+    mode.scrollingSpeedBase = 10;
+    mode.percentIncreaseScrollingSpeedPerLevel = 5;
+
+    EXPECT_EQ(mode.GetHpLevelOfEnemy(2), 1);
+    EXPECT_EQ(mode.GetHpLevelOfEnemy(15), 2);
+    EXPECT_EQ(mode.GetHpLevelOfEnemy(17), 4);
+    EXPECT_EQ(LoadData<GamePlayMode_EndlessMode_Info>("Modes/Endless")->GetHpLevelOfEnemy(17), 17);
+    EXPECT_EQ(mode.GetScrollingSpeed(0), 10);
+    EXPECT_EQ(mode.GetScrollingSpeed(5), 12);
+    EXPECT_FLOAT_EQ(mode.GetDifficultRange(3).min, 0.8f);
+}
+
+TEST_F(ConfigurationTest, PetTablesAreIndexedByLevel) {
+    GameInfo().petExpPerLevel = {100, 250};
+    GameInfo().fusePrices = {{.value = 1}, {.value = 2}};
+
+    EXPECT_EQ(GameInfo().GetExpNeededForLevel(1), 100);
+    EXPECT_EQ(GameInfo().GetExpNeededForLevel(2), 150);
+    EXPECT_EQ(GameInfo().GetExpEarnedOnLevel(2, 130), 30);
+    for (const auto& [level, price] : {std::pair{1, 1}, {10, 1}, {11, 2}, {19, 2}}) {
+        EXPECT_EQ(GameInfo().GetFusePrice(level).value, price) << level;
+    }
+}
+
+// Two other missions may still be open when one is handed out; at worst they are the two that pay most.
+TEST_F(ConfigurationTest, OpeningMissionsAskForAConsumableOnlyOnceItIsUnlocked) {
+    const std::map<Mission, Zorv_IGameFunctionInfo::Type> needs = {
+        {Mission::UseFinalDash, Zorv_IGameFunctionInfo::Type::FinalDash},
+        {Mission::UseSlow, Zorv_IGameFunctionInfo::Type::RetroRocket}};
+    std::vector<int> earlier;
+    for (const Zorv_MissionItemInfo& mission : GameInfo().missionInfo.mainMissions) {
+        EXPECT_GT(ExpOf(mission), 0);
+        if (needs.contains(mission.myType)) {
+            std::ranges::sort(earlier);
+            const auto& levels = GameInfo().player.expPerLevel;
+            const int level = GameInfo().GetGameFunctionInfo(needs.at(mission.myType))->levelUnlock;
+            EXPECT_GE(std::reduce(earlier.begin(), earlier.end() - 2),
+                      std::reduce(levels.begin(), levels.begin() + level - 1));
+        }
+        earlier.push_back(ExpOf(mission));
+    }
+}
+
+TEST_F(ConfigurationTest, EveryDroneHatchesAndNoEggPaysForItself) {
+    const Zorv_GameInfomation& info = GameInfo();
+    ASSERT_EQ(info.listPetInfo.size(), 41u);
+    for (const Zorv_IPetInfo& pet : info.listPetInfo) {
+        const auto hatchesFrom = [&](const Zorv_IResourcePetEggInfo& egg) {
+            return FindEntry(egg.poolPetCanCreate, &NameOfPetCanCreate::nameOfPet, pet.nameOfPet) != nullptr;
+        };
+        EXPECT_TRUE(hatchesFrom(info.normalPetEggInfo) || hatchesFrom(info.specialPetEggInfo)) << pet.myName;
+        EXPECT_LT(pet.sellPriceInfo.value, info.normalPetEggInfo.priceInfo.value) << pet.myName;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+#include "data/BuildSettings.h"
+#include "data/ProfileEvents.h"
+#include "data/save/JsonFieldOnlyMapper.h"
+#include "data/save/Records.h"
+#include "data/save/SaveGameSimpleEncoder.h"
+#include "engine/core/Files.h"
+#include "support/ProfileTest.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+const std::string kFreshText =
+    R"({"sensitive":1.5,"lastSaveTime":"01/01/0001 00:00:00","isPayingUser":false,"mineral":0,"diamond":0,)"
+    R"("androidLocalNotificationIds":[],"lastCountGamePlayedForRating":0,"tutorialStage":1,)"
+    R"("needShowEvolveTutorial":true,"didUpLeague":false,"currentLeague":0,)"
+    R"("lastReceivedDailyRewardDate":"01/01/0001 00:00:00","lastLeagueRank":-1,"highScore":0,)"
+    R"("didStartIntertitial":false,"gameCountForIntertitial":0,"lastIntertitialShowedTime":"01/01/0001 00:00:00",)"
+    R"("needShowGamePlayTutorial":true,"needLoadGamePlayTypeFromRemoteConfig":true,"gamePlayType":0,)"
+    R"("cachedBestTeam":null,"weeklyLeaderboardEndDate":"01/01/0001 00:00:00","leaderboardRewardVersion":0,)"
+    R"("_shipData":null,"_boostData":null,"_consumableItemData":null,"_gameFunctionData":null,)"
+    R"("_achievementData":null,"_missionData":null,"_gameStatisticData":null,"_pettodexData":null,"_petData":null,)"
+    R"("_energyData":null,"_dailyReward":null,"_userData":null,"_videoAdData":null})";
+
+class SaveFileTest : public ProfileTest {
+protected:
+    static std::string Scramble(const std::string& text) {
+        return SaveGameSimpleEncoder::EncryptDecrypt(text, BuildSettings::Get().encodePassword);
+    }
+
+    static void Restart() {
+        DataManager::SetInstance(nullptr);
+        DataManager::Init();
+    }
+
+    std::filesystem::path saveFile = dataFolder / "PlayerInfo.dat";
+};
+
+TEST_F(SaveFileTest, FirstStartWritesTheFreshProfileByteForByte) {
+    Restart();
+
+    const std::string& key = BuildSettings::Get().encodePassword;
+    std::string expected = kFreshText;
+    for (std::size_t i = 0; i < expected.size(); ++i) expected[i] ^= key[i % 9];
+    EXPECT_EQ(Files::Read(saveFile), expected);
+    EXPECT_FALSE(std::filesystem::exists(dataFolder / "PlayerInfo.tmp"));
+    EXPECT_TRUE(Profile().isNewUser());
+    EXPECT_EQ(DataManager::GenerateDataJsonString(), kFreshText);
+}
+
+TEST_F(SaveFileTest, FullProfileSurvivesARestart) {
+    Profile().CheckWhenLogin();
+    Profile().AddExp(77);
+    Profile().userData().myName = "Zoë 🚀";
+    Profile().videoAdData().GetOffer(VideoOffer::Kind::Diamond).Earn();
+    Profile().consumableItemData().SetNewRandomEffect();
+    Profile().achievementData().AddValueToAchivement(Zorv_IAchievementInfo::Type::TimePlayGame, 5);
+    Profile().gameStatisticData().totalTimeRatingApp = 5'000'000'000;
+    const auto pet = Profile().petData().AddNewPet(Zorv_IPetInfo::NameOfPet::pet013);
+    pet->SetNewAbility(Zorv_IPetAbilityInfo::Type::increaseAttack);
+    Profile().petData().EquipPetOnLeft(pet);
+    Profile().cachedBestTeam = std::make_shared<WSLeaderboardItem>(Profile().GenerateLeaderboardItem());
+    const std::string before = DataManager::GenerateDataJsonString();
+
+    DataManager::Save();
+    Restart();
+
+    EXPECT_EQ(DataManager::GenerateDataJsonString(), before);
+    EXPECT_EQ(Profile().userData().myName, "Zoë 🚀");
+    EXPECT_EQ(Profile().petData().currentPetOnLeftDetail, Profile().petData().listPetDetail.at(0));
+    EXPECT_THAT(before,
+                HasSubstr(R"("_userData":{"socialId":null,"myName":"Zo\u00EB \uD83D\uDE80","avatarUrl":null,)"));
+    EXPECT_THAT(before, HasSubstr(R"("randomEffectItem":{"isRandomEffect":true,"myType":)"));
+    EXPECT_THAT(before, HasSubstr(R"("totalTimeRatingApp":5000000000})"));
+    EXPECT_THAT(before, HasSubstr(R"("leftDroneType":14,"leftDroneLevel":1,"rightDroneType":0,)"));
+}
+
+TEST_F(SaveFileTest, ValuesHaveTheirExactForms) {
+    const std::pair<float, std::string> numbers[] = {{2, "2.0"},
+                                                     {-1.5f, "-1.5"},
+                                                     {0.1f, "0.100000001490116"},
+                                                     {0.00001f, "9.99999974737875E-06"},
+                                                     {0x1p50f, "1.12589990684262E+15"},
+                                                     {NAN, "0.0"}};
+    for (const auto& [value, text] : numbers) EXPECT_EQ(JsonFieldOnlyMapper::ToJson(value), text);
+
+    EXPECT_EQ(JsonText::Quote("a/\"\\\t\v\x7F"), R"("a/\"\\\t\u000B\u007F")");
+    EXPECT_EQ(JsonText::Quote("\xFF-\xED\xA0\x80-\xC3"), R"("\uFFFD-\uFFFD-\uFFFD")");
+    EXPECT_EQ(JsonText::Date(Calendar::AddSeconds(At("2026-03-05T14:07:09"), 0.5)), "03/05/2026 14:07:09");
+}
+
+TEST_F(SaveFileTest, UnknownKeysAreDroppedAndMissingOnesTakeDefaults) {
+    DataManager::SetInstance(
+        DataManager::Load(R"({"extra":{"a":[1,{}]},"sensitive":2,"_petData":{"listPetDetail":null,)"
+                          R"("currentPetOnLeftDetail":{"nameOfPet":1,"id":7}}})"));
+
+    EXPECT_EQ(Profile().sensitive, 2);
+    EXPECT_EQ(Profile().lastLeagueRank, -1);
+    EXPECT_TRUE(Profile().shipData().currentShipDetail()->isUnLocked);
+    EXPECT_EQ(Profile().petData().currentPetOnLeftDetail, nullptr) << "a slot whose pet is not owned";
+    EXPECT_THAT(DataManager::GenerateDataJsonString(), testing::Not(HasSubstr("extra")));
+}
+
+TEST_F(SaveFileTest, UnreadableFileThrowsAndIsNeverOverwritten) {
+    const std::string texts[] = {
+        "",
+        "null",
+        "[]",
+        kFreshText.substr(0, 300),
+        R"({"extra":)" + std::string(100, '[') + std::string(100, ']') + "}",
+        R"({"mineral":null})",
+        R"({"mineral":1.5})",
+        R"({"mineral":3000000000})",
+        R"({"sensitive":1e300})",
+        R"({"lastSaveTime":"02/30/2026 00:00:00"})",
+        R"({"currentLeague":10})",
+        R"({"_shipData":{"listShipDetail":[{}],"selectedShip":1}})",
+        R"({"_shipData":{"listShipDetail":[null]}})",
+        R"({"_shipData":{"listShipDetail":[{"bulletLevel":9999}]}})",
+        R"({"_boostData":{"boostItemDatas":[{"level":0}]}})",
+        R"({"_achievementData":{"listAchievementOtherUnCompleted":[{"id":9999}]}})",
+        R"({"_petData":{"listPetDetail":[{"nameOfPet":0}]}})",
+        R"({"_dailyReward":{"currentIndexReward":1,"listDailyRewardDetail":[{}]}})",
+        R"({"_userData":{"level":0}})",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        Files::WriteAtomically(saveFile, Scramble(text));
+
+        EXPECT_THROW(Restart(), JsonError);
+        DataManager::Save();
+
+        EXPECT_EQ(DataManager::Instance(), nullptr);
+        EXPECT_EQ(Files::Read(saveFile), Scramble(text));
+    }
+}
+
+TEST_F(SaveFileTest, FailedSaveIsReportedAndLeavesTheOldFileWhole) {
+    Restart();
+    std::vector<std::string> alerts;
+    ProfileEvents::onSaveFailed.Add([&](const std::string& message) { alerts.push_back(message); });
+    std::filesystem::create_directories(dataFolder / "PlayerInfo.tmp" / "in the way");
+    Profile().mineral = 5;
+
+    DataManager::Save();
+    ProfileEvents::onSaveFailed.Clear();
+
+    EXPECT_THAT(alerts, testing::ElementsAre(testing::StartsWith("Error while saving data: ")));
+    EXPECT_EQ(Files::Read(saveFile), Scramble(kFreshText));
+    EXPECT_EQ(Profile().mineral, 5);
+}
+
+}  // namespace
