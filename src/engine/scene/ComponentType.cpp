@@ -20,8 +20,8 @@ const Member* FindNamed(const std::vector<Member>& members, std::string_view nam
 }  // namespace
 
 ComponentType::ComponentType(std::string_view name, const std::type_info& nativeType, const ComponentType* base,
-                             Factory create, std::initializer_list<ComponentMember> members)
-    : name(name), nativeType(nativeType), base(base), create(create) {
+                             Factory create, std::initializer_list<ComponentMember> members, bool takesContacts)
+    : name(name), nativeType(nativeType), base(base), create(create), takesContacts(takesContacts) {
     if (base) {
         fields = base->fields;
         actions = base->actions;

@@ -47,7 +47,7 @@ public:
     using Factory = std::unique_ptr<Component> (*)();
 
     ComponentType(std::string_view name, const std::type_info& nativeType, const ComponentType* base, Factory create,
-                  std::initializer_list<ComponentMember> members);
+                  std::initializer_list<ComponentMember> members, bool takesContacts = false);
 
     static bool Register(const ComponentType& type);
     static const ComponentType* Find(std::string_view name);
@@ -61,7 +61,8 @@ public:
     const std::string_view name;
     const std::type_info& nativeType;
     const ComponentType* const base;
-    const Factory create;  // None for an abstract class.
+    const Factory create;      // None for an abstract class.
+    const bool takesContacts;  // Overrides OnContact or OnContactEnd.
     // Inherited ones included.
     std::vector<ComponentField> fields;
     std::vector<ComponentAction> actions;

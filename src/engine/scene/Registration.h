@@ -76,6 +76,10 @@ ComponentType::Factory FactoryOf() {
     }
 }
 
+template <class Class>
+concept IgnoresContacts = std::is_same_v<decltype(&Class::OnContact), decltype(&Component::OnContact)> &&
+    std::is_same_v<decltype(&Class::OnContactEnd), decltype(&Component::OnContactEnd)>;
+
 #define DESCRIBE_FIELD(unused, member) , DescribeField<Self, &Self::member>(#member)
 #define DESCRIBE_ACTION(unused, operation) , DescribeAction<Self, &Self::operation>(#operation)
 #define FIELDS(...)    \
@@ -85,10 +89,10 @@ ComponentType::Factory FactoryOf() {
     ComponentMember {} \
     BOOST_DESCRIBE_PP_FOR_EACH(DESCRIBE_ACTION, _, __VA_ARGS__)
 
-#define REGISTER_COMPONENT(Class, ...)                                                      \
-    const ComponentType& Class::StaticType() {                                              \
-        static const ComponentType describedType{                                           \
-            #Class, typeid(Class), &Base::StaticType(), FactoryOf<Class>(), {__VA_ARGS__}}; \
-        return describedType;                                                               \
-    }                                                                                       \
+#define REGISTER_COMPONENT(Class, ...)                                                                               \
+    const ComponentType& Class::StaticType() {                                                                       \
+        static const ComponentType describedType{                                                                    \
+            #Class, typeid(Class), &Base::StaticType(), FactoryOf<Class>(), {__VA_ARGS__}, !IgnoresContacts<Class>}; \
+        return describedType;                                                                                        \
+    }                                                                                                                \
     [[maybe_unused]] static const bool kRegistered##Class = ComponentType::Register(Class::StaticType())

@@ -1,0 +1,188 @@
+#include "engine/physics/Contacts.h"
+
+#include <algorithm>
+
+#include "engine/physics/Body.h"
+#include "engine/physics/BroadPhase.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/World.h"
+
+// A shape in one of its lives, as the last step found it.
+struct Contacts::Entry {
+    Handle<Shape> shape;
+    std::uint64_t life = 0;
+    Volume volume;
+    Vec3 travelled{0};
+};
+
+// One side of a contact: `listener` is told about `other`.
+struct Contacts::Touch {
+    auto Pair() const { return std::pair(listenerLife, otherLife); }
+
+    Handle<Shape> listener, other;
+    std::uint64_t listenerLife, otherLife;
+    float time;  // The fraction of the step at which they met.
+};
+
+struct Contacts::State {
+    std::vector<Entry> entries;  // By life, and numbered as in the broad phase.
+    std::vector<Entry> added;    // Since the last step.
+    BroadPhase broadPhase;
+    std::vector<Touch> touches, lastTouches;  // By pair.
+    std::vector<int> nearby;
+    std::uint64_t lifeCount = 0;
+};
+
+namespace {
+
+// A move of more world units in one step is a jump, not a flight.
+constexpr float kLongestSweep = 12;
+
+void StepPhysics() {
+    Body::StepAll();
+    Contacts::Step();
+}
+
+const bool kSystemsAdded = World::AddSystem(World::Phase::Physics, StepPhysics) &&
+                           World::AddSystem(World::Phase::Layout, Contacts::NoteStartingPlaces) &&
+                           World::AddSystem(World::Phase::Reset, Contacts::Reset);
+
+bool HasListener(const SceneObject& object) {
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+        const Component& component = object.ComponentAt(i);
+        // Nothing is known of a class that is not registered itself.
+        if (component.Type().takesContacts || component.Type().nativeType != typeid(component)) return true;
+    }
+    return false;
+}
+
+bool Matches(const Shape& shape, std::span<const std::string> tags) {
+    return tags.empty() || std::ranges::find(tags, shape.Tag()) != tags.end();
+}
+
+}  // namespace
+
+Contacts::State& Contacts::Shared() {
+    static State& state = *new State;
+    return state;
+}
+
+bool Contacts::IsCurrent(const Entry& entry) { return entry.shape && entry.shape->life == entry.life; }
+
+void Contacts::Reset() { Shared() = {}; }
+
+void Contacts::Add(Shape& shape) {
+    shape.life = ++Shared().lifeCount;
+    shape.hasLastCenter = false;
+    Shared().added.push_back({&shape, shape.life});
+}
+
+// Spawned objects are placed after they are enabled, so a shape's way starts where the frame of its enabling leaves it.
+void Contacts::NoteStartingPlaces() {
+    std::erase_if(Shared().added, [](const Entry& entry) { return !IsCurrent(entry); });
+    for (const Entry& entry : Shared().added) {
+        if (!std::exchange(entry.shape->hasLastCenter, true))
+            entry.shape->lastCenter = entry.shape->WorldVolume().center;
+    }
+}
+
+void Contacts::Step() {
+    MeasureShapes();
+    FindTouches();
+    ReportChanges();
+}
+
+void Contacts::MeasureShapes() {
+    State& state = Shared();
+    for (const Entry& entry : state.added) {
+        if (IsCurrent(entry)) entry.shape->isHeard = HasListener(entry.shape->Object());
+    }
+    state.entries.insert(state.entries.end(), state.added.begin(), state.added.end());
+    state.added.clear();
+    std::erase_if(state.entries, [](const Entry& entry) { return !IsCurrent(entry); });
+
+    state.broadPhase.Clear();
+    for (Entry& entry : state.entries) {
+        Shape& shape = *entry.shape;
+        entry.volume = shape.WorldVolume();
+        entry.travelled = entry.volume.center - std::exchange(shape.lastCenter, entry.volume.center);
+        const bool flew = std::exchange(shape.hasLastCenter, true) && glm::length(entry.travelled) <= kLongestSweep;
+        if (!flew) entry.travelled = Vec3(0);
+        state.broadPhase.Add(entry.volume.GetBounds(entry.travelled));
+    }
+}
+
+// Only shapes that are listened to look around, so a cloud of bullets costs no pairs of its own.
+void Contacts::FindTouches() {
+    State& state = Shared();
+    std::swap(state.touches, state.lastTouches);
+    state.touches.clear();
+    for (const Entry& entry : state.entries) {
+        const Shape& listener = *entry.shape;
+        if (!listener.isHeard) continue;
+        state.broadPhase.Query(entry.volume.GetBounds(entry.travelled), state.nearby);
+        std::ranges::sort(state.nearby);
+        for (int index : state.nearby) {
+            const Entry& other = state.entries[index];
+            if (&other.shape->Object() == &listener.Object() || !Matches(*other.shape, listener.hears)) continue;
+            const std::optional<float> time = FirstTouch(entry.volume, entry.travelled - other.travelled, other.volume);
+            if (!time) continue;
+            const Touch touch{entry.shape, other.shape, entry.life, other.life, *time};
+            // Two that were touching are swept no further: they have parted unless they overlap now.
+            const bool wasTouching = std::ranges::binary_search(state.lastTouches, touch.Pair(), {}, &Touch::Pair);
+            if (!wasTouching || Overlap(entry.volume, other.volume)) state.touches.push_back(touch);
+        }
+    }
+}
+
+void Contacts::ReportChanges() {
+    const State& state = Shared();
+    std::vector<Touch> begun, ended;
+    std::ranges::set_difference(state.touches, state.lastTouches, std::back_inserter(begun), {}, &Touch::Pair,
+                                &Touch::Pair);
+    std::ranges::set_difference(state.lastTouches, state.touches, std::back_inserter(ended), {}, &Touch::Pair,
+                                &Touch::Pair);
+    std::ranges::stable_sort(begun, {}, &Touch::time);
+    for (const Touch& touch : ended) Tell(touch, &Component::OnContactEnd);
+    for (const Touch& touch : begun) Tell(touch, &Component::OnContact);
+}
+
+// An earlier callee may have despawned either side, and even spawned it again as something else.
+void Contacts::Tell(const Touch& touch, void (Component::*hook)(Shape&)) {
+    const auto isDue = [&] {
+        return touch.listener && touch.listener->life == touch.listenerLife && touch.other &&
+               touch.other->life == touch.otherLife;
+    };
+    for (int i = 0; isDue() && i < touch.listener->Object().ComponentCount(); ++i) {
+        World::Call(touch.listener->Object().ComponentAt(i), hook, *touch.other);
+    }
+}
+
+void Contacts::Overlapping(const Volume& volume, std::vector<Handle<Shape>>& found, std::span<const std::string> tags) {
+    State& state = Shared();
+    found.clear();
+    state.broadPhase.Query(volume.GetBounds(), state.nearby);
+    std::ranges::sort(state.nearby);
+    for (int index : state.nearby) {
+        const Entry& entry = state.entries[index];
+        if (IsCurrent(entry) && Matches(*entry.shape, tags) && Overlap(volume, entry.volume))
+            found.push_back(entry.shape);
+    }
+}
+
+ShapeHit Contacts::FirstHit(const Volume& volume, Vec3 travelled, std::span<const std::string> tags) {
+    State& state = Shared();
+    state.broadPhase.Query(volume.GetBounds(travelled), state.nearby);
+    std::ranges::sort(state.nearby);
+    ShapeHit hit;
+    float earliest = 2;
+    for (int index : state.nearby) {
+        const Entry& entry = state.entries[index];
+        if (!IsCurrent(entry) || !Matches(*entry.shape, tags)) continue;
+        const std::optional<float> time = FirstTouch(volume, travelled, entry.volume);
+        if (!time || *time >= earliest) continue;
+        earliest = *time;
+        hit = {entry.shape, entry.volume.ClosestPoint(volume.center - travelled * (1 - *time))};
+    }
+    return hit;
+}

@@ -1,0 +1,61 @@
+// Trigger shapes. At each fixed step the components on a shape's object hear OnContact and OnContactEnd for the shapes
+// it has begun or ceased to touch, the earliest touch first. A shape is tested along the whole way it has moved since
+// the last step, whatever moved it. Disabling or deactivating it forgets its contacts without a word.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/physics/Volume.h"
+#include "engine/scene/Component.h"
+
+class Shape : public Component {
+    COMPONENT(Shape, Component)
+
+public:
+    // In world space, following the object's position, rotation and scale.
+    virtual Volume WorldVolume() const = 0;
+    Bounds WorldBounds() const { return WorldVolume().GetBounds(); }
+
+    // The tag of its object.
+    const std::string& Tag() const;
+    bool HasTag(std::string_view tag) const { return Tag() == tag; }
+
+    // Call after a jump, so that the shape does not touch what lies on the way. Not needed in the frame of enabling.
+    void Teleported();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Vec3 center{0};
+    // If any are given, this shape's object hears only of shapes with these tags. It saves work, nothing more.
+    std::vector<std::string> hears;
+
+private:
+    friend class Contacts;
+
+    std::uint64_t life = 0;  // Counts up across all shapes at each enabling; 0 while disabled.
+    Vec3 lastCenter{0};
+    bool hasLastCenter = false;
+    bool isHeard = false;  // Whether a component on its object takes contacts.
+};
+
+class SphereShape : public Shape {
+    COMPONENT(SphereShape, Shape)
+
+public:
+    Volume WorldVolume() const override;
+
+    float radius = 0.5f;  // Grows with the largest of the object's scales.
+};
+
+class BoxShape : public Shape {
+    COMPONENT(BoxShape, Shape)
+
+public:
+    Volume WorldVolume() const override;
+
+    Vec3 size{1};
+};
