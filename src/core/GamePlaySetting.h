@@ -5,6 +5,8 @@ struct GamePlaySetting {
     enum class GamePlayMode { Endless = 0, StoryMode = 1 };
 
     static inline GamePlayMode gamePlayMode = GamePlayMode::StoryMode;
+    static bool IsStoryMode() { return gamePlayMode == GamePlayMode::StoryMode; }
+
     // Turns on the home screen's developer buttons.
     static constexpr bool isTestMode = false;
 };

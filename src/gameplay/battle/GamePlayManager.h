@@ -6,22 +6,23 @@
 #include <memory>
 #include <vector>
 
+#include "core/Singleton.h"
 #include "data/config/GunPassiveSkillInfo.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "gameplay/battle/CollectionInfo.h"
 #include "gameplay/battle/KillBossInfo.h"
 #include "gameplay/battle/ValueCheckAchievementStatisticInGame.h"
+#include "gameplay/field/IGamePlayCallbackReceiver.h"
+#include "gameplay/waves/WaveManagerInfo.h"
+#include "gameplay/world/MeteorManagerInfo.h"
 
 class CountdownToResumeController;
 class EnemyContainer;
-class IGamePlayCallbackReceiver;
 class TutorialGamePlayManager;
-class WaveManagerInfo;
 struct GamePlayMode_EndlessMode_Info;
 struct GamePlayMode_StoryMode_Info;
 struct GamePlayModeInfo;
-struct MeteorManagerInfo;
 
 // A band of the field, with the score multiplier `heso` of a kill inside it.
 struct StyleKillingMonster {
@@ -30,14 +31,14 @@ struct StyleKillingMonster {
     float yMax = 0;
 };
 
-class GamePlayManager : public Component {
+class GamePlayManager : public Component, private Singleton<GamePlayManager> {
     COMPONENT(GamePlayManager, Component)
 
 public:
     enum class State { none, play, pause, end };
     enum class StatusEndGame { none, win, lose, draw };
 
-    static GamePlayManager* GetInstance() { return ins; }
+    static GamePlayManager* GetInstance() { return Instance(); }
 
     GamePlayModeInfo& currentGamePlayInfo() const;
     int GetCurrentHpLvOfEnemy() const;
@@ -65,22 +66,16 @@ public:
         return valueCheckAchievementStatisticInGame;
     }
 
-    // Whatever retimes its movement with the scroll speed is listed while it moves. Adding twice lists it once.
-    void AddCallbackReceiver(IGamePlayCallbackReceiver* receiver);
-    void RemoveCallbackReceiver(IGamePlayCallbackReceiver* receiver);
-    // NotifyCallbackReceivers(&IGamePlayCallbackReceiver::OnChangeWhenSlowSpeedWave). A receiver may change the list.
-    void NotifyCallbackReceivers(void (IGamePlayCallbackReceiver::*operation)());
-
     void OnWake() override;
     void OnStart() override;
 
     std::shared_ptr<GamePlayMode_EndlessMode_Info> endlessModeInfo;
     std::shared_ptr<GamePlayMode_StoryMode_Info> storyModeInfo;
-    std::shared_ptr<WaveManagerInfo> waveManagerInfo;  // Made at start, like the next.
+    WaveManagerInfo waveManagerInfo;  // Made at start, like the next.
     std::shared_ptr<EnemyContainer> enemyContainer;
     CollectionInfo collectionInfo;
     Handle<TutorialGamePlayManager> tutorialGamePlayManager;
-    std::shared_ptr<MeteorManagerInfo> meteorManagerInfo;
+    MeteorManagerInfo meteorManagerInfo;
     KillBossInfo killBossInfo;
     Handle<CountdownToResumeController> countdownController;
     std::vector<GunPassiveSkillInfo> poolGunPassiveSkillInfos;
@@ -89,12 +84,16 @@ public:
     StatusEndGame currentStatusEndGame = StatusEndGame::none;
     bool pressBtnBack = false;  // The pause overlay has yet to answer the last press.
 
+    CallbackReceiverList callbackReceivers;
     Event<> onDoubleScoreBegin;
     Event<> onDoubleScoreEnd;
 
 private:
+    friend class Singleton<GamePlayManager>;
+
     void OnUpdate() override { AndroidOnBackClicked(); }
     void AndroidOnBackClicked();
+    void OnInterrupted();
 
     void ChooseStoryMode();
     void CalculateTotalTeamPower();
@@ -108,11 +107,8 @@ private:
     Routine DoActionEndGame(StatusEndGame status, float delay);
     Routine Settle();
 
-    static inline Handle<GamePlayManager> ins;
-
     std::vector<StyleKillingMonster> styleKillingMonster;
     ValueCheckAchievementStatisticInGame valueCheckAchievementStatisticInGame;
-    std::vector<Handle<IGamePlayCallbackReceiver>> callbackReceivers;
     RoutineHandle actionEndGame;
     float totalTeamPower = 0;
     bool hasEnded = false;

@@ -7,11 +7,11 @@
 
 #include "gameplay/battle/GamePlayManager.h"
 
-class ScreenManager : public Component {
+class ScreenManager : public Component, private Singleton<ScreenManager> {
     COMPONENT(ScreenManager, Component)
 
 public:
-    static ScreenManager* GetInstance() { return ins; }
+    static ScreenManager* GetInstance() { return Instance(); }
 
     void ShowWhenTutorial() { SetHudShown(false); }
     void ShowAfterTutorialFinish() { SetHudShown(true); }
@@ -23,12 +23,12 @@ public:
     static std::string AnalyticStringForScore(std::int64_t score);
     static void CollectMissionStatistic(const CollectionInfo& collection);
 
-    void OnWake() override { ins = this; }
+    void OnWake() override { RegisterInstance(); }
 
 private:
-    void SetHudShown(bool shown);
+    friend class Singleton<ScreenManager>;
 
-    static inline Handle<ScreenManager> ins;
+    void SetHudShown(bool shown);
 
     Handle<SceneObject> collectInfo;
     Handle<SceneObject> btn_Pause;

@@ -42,5 +42,4 @@ public:
     static void DoShowRating(int rankIndex, int score, const std::string& fightTime, const std::string& bossScore,
                              const std::string& ratingBonus, const std::string& otherBonus);
     static void DoShowMissed();
-    static bool isShowing();
 };

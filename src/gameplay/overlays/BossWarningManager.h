@@ -31,5 +31,6 @@ public:
     // The element is not shown.
     static void Show(const std::string& bossName, int bossLevel, const std::string& bossElemental);
 
-    SceneObject* GetParent() override;
+private:
+    SceneObject* GetParent() const override;
 };

@@ -41,5 +41,6 @@ public:
                                 bool isHigherScore = true);
     static RoutineHandle DoHide();
 
-    SceneObject* GetParent() override;
+private:
+    SceneObject* GetParent() const override;
 };

@@ -9,6 +9,4 @@ public:
     // Does nothing while time already stands still, or once the battle is being settled.
     static void DoShow();
     static void ResumeToPlay();
-    // Until the countdown has run out.
-    static bool isShowing();
 };

@@ -33,7 +33,7 @@ public:
     };
 
     static void DoShow(const Results& results);
-    static bool isShowing();
 
-    SceneObject* GetParent() override;
+private:
+    SceneObject* GetParent() const override;
 };

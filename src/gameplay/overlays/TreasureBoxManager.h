@@ -32,5 +32,6 @@ public:
     // The routine ends when the box has closed.
     static RoutineHandle DoShow(Sprite sprite, Callback<> action, const std::string& value);
 
-    SceneObject* GetParent() override;
+private:
+    SceneObject* GetParent() const override;
 };
