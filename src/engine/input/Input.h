@@ -55,7 +55,7 @@ struct Finger {
 
 class Input {
 public:
-    // Feeding. Events queue up until BeginFrame, which takes at most one press or release so that no tap is missed.
+    // Feeding. Events queue up for the next frame, which takes at most one press or release so that no tap is missed.
     static void FeedPointerMove(Vec2 position);
     static void FeedPointerButton(bool down, Vec2 position);
     static void FeedWheel(float notches);  // positive away from the player
@@ -63,9 +63,6 @@ public:
     static void FeedKey(Key key, bool down);  // repeats of a held key are further downs
     static void Cancel();                     // focus is lost: lets go of everything without a click
 
-    // Called by the frame loop before the updates: applies the queued events, lets the canvas handle them and raises
-    // the finger events.
-    static void BeginFrame();
     static bool HasQueuedEvents();
 
     static Vec2 PointerPosition();
