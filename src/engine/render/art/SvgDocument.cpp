@@ -27,6 +27,14 @@ bool IsShape(pugi::xml_node node) {
     return IsOneOf(node.name(), {"path", "rect", "circle", "ellipse", "line", "polyline", "polygon"});
 }
 
+// The rasteriser paints any other colour grey, or wrongly.
+bool IsKnownPaint(std::string_view paint) {
+    if (paint.starts_with('#')) return paint.size() == 4 || paint.size() == 7;
+    return paint.starts_with("url(#") || paint.starts_with("rgb(") ||
+           IsOneOf(paint,
+                   {"none", "black", "white", "gray", "grey", "red", "green", "blue", "yellow", "cyan", "magenta"});
+}
+
 std::vector<float> Numbers(std::string_view text) {
     std::vector<float> numbers;
     for (const char *at = text.data(), *end = at + text.size(); at < end;) {
@@ -137,6 +145,10 @@ private:
         if (depth > kDeepestNesting) Fail(parent.offset_debug(), "nested too deeply");
         for (pugi::xml_node node : parent.children()) {
             if (node.attribute("id")) byId.emplace(node.attribute("id").value(), node);
+            for (const char* paint : {"fill", "stroke", "stop-color"}) {
+                if (!IsKnownPaint(node.attribute(paint).as_string("none")))
+                    Fail(node.offset_debug(), fmt::format("{}: write the colour as #RRGGBB", paint));
+            }
             Index(node, depth + 1);
         }
     }

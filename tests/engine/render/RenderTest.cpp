@@ -1,0 +1,164 @@
+#include <fmt/core.h>
+
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/art/Bitmap.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+// A 100 x 100 screen on which a world unit is 10 pixels and the origin is in the middle.
+class RenderTest : public WorldTest {
+protected:
+    RenderTest() {
+        Screen::SetSize(100, 100);
+        camera =
+            Make("{position: [0, 0, -10], Camera: {orthographic: true, backgroundColor: '#000080'}}").Get<Camera>();
+    }
+    ~RenderTest() override { Graphics::Close(); }
+
+    static Sprite Svg(const std::string& shapes) {
+        return Sprite::Decode("<svg width='400' height='400' viewBox='0 0 4 4'>" + shapes + "</svg>");
+    }
+
+    // Four units wide.
+    static SpriteRenderer& Square(const std::string& fill, const std::string& yaml = "SpriteRenderer: {}") {
+        auto& square = Make(yaml).Require<SpriteRenderer>();
+        square.sprite = Svg("<rect width='4' height='4' fill='" + fill + "'/>");
+        return square;
+    }
+
+    // To the nearest eighth of each channel, as "840".
+    static std::string ColorAt(float x, float y) {
+        const Bitmap picture = Graphics::Capture();
+        const std::uint8_t* pixel = picture.At(int(50 + 10 * x), int(50 - 10 * y));
+        return fmt::format("{}{}{}", (pixel[0] + 16) / 32, (pixel[1] + 16) / 32, (pixel[2] + 16) / 32);
+    }
+
+    Handle<Camera> camera;
+};
+
+TEST_F(RenderTest, PaintsTintFlashAndBlending) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "800"},
+        {"color: '#808080'", "400"},
+        {"color: '#FFFFFF80'", "402"},
+        {"additive: true", "804"},
+        {"flashAmount: 0.5", "844"},
+        {"flashAmount: 1, flashColor: '#00FF00', color: '#FFFFFF80'", "042"},
+        {"enabled: false", "004"},
+    };
+    for (const auto& [fields, expected] : cases) {
+        SpriteRenderer& square = Square("red", fmt::format("SpriteRenderer: {{{}}}", fields));
+        EXPECT_EQ(ColorAt(0, 0), expected) << fields;
+        EXPECT_EQ(ColorAt(3, 0), "004") << fields;
+        square.Object().DestroyNow();
+    }
+}
+
+TEST_F(RenderTest, ArtStandsUprightAndFlipsAndTiles) {
+    SpriteRenderer& sprite = Square("none");
+    sprite.sprite = Svg("<rect width='2' height='2' fill='red'/>");
+    EXPECT_EQ(ColorAt(-1, 1), "800");
+    EXPECT_EQ(ColorAt(1, 1), "004");
+    EXPECT_EQ(ColorAt(-1, -1), "004");
+
+    sprite.flipX = true;
+    EXPECT_EQ(ColorAt(1, 1), "800");
+
+    sprite.flipX = false;
+    sprite.tiled = true;
+    sprite.size = {8, 4};
+    sprite.textureOffset = {100.5f, 0};
+    EXPECT_EQ(ColorAt(-3, 1), "004");
+    EXPECT_EQ(ColorAt(-1, 1), "800");
+    EXPECT_EQ(ColorAt(3, 1), "800");
+}
+
+TEST_F(RenderTest, SortsByLayerThenOrderThenDistance) {
+    SpriteRenderer& near = Square("red");
+    SpriteRenderer& far = Square("#00FF00", "{position: [0, 0, 1], SpriteRenderer: {}}");
+    EXPECT_EQ(ColorAt(0, 0), "800");
+    far.sortingOrder = 1;
+    EXPECT_EQ(ColorAt(0, 0), "080");
+    near.sortingLayer = "Enemy";
+    EXPECT_EQ(ColorAt(0, 0), "800");
+}
+
+TEST_F(RenderTest, AGroupKeepsItsPartsTogetherUnlessOneNamesAnotherLayer) {
+    Square("red");
+    SpriteRenderer& part = Square("#00FF00", "{position: [0, 0, -5], SpriteRenderer: {sortingOrder: 9}}");
+    part.Object().SetParent(&Make("{position: [0, 0, 1], SortingGroup: {}}"));
+    EXPECT_EQ(ColorAt(0, 0), "800");
+    part.sortingLayer = "Effect";
+    EXPECT_EQ(ColorAt(0, 0), "080");
+}
+
+TEST_F(RenderTest, ACameraKeepsToItsViewportAndLayers) {
+    Square("red", "{layer: 3, SpriteRenderer: {size: 50}}");
+    camera->viewport = {0.5f, 0.5f, 0.5f, 0.5f};
+    EXPECT_EQ(ColorAt(1, 1), "800");
+    EXPECT_EQ(ColorAt(-1, 1), "000");
+    EXPECT_EQ(ColorAt(1, -1), "000");
+    camera->layers = {1};
+    EXPECT_EQ(ColorAt(1, 1), "004");
+}
+
+TEST_F(RenderTest, PerspectivePointsAgreeWithThePicture) {
+    camera->orthographic = false;
+    camera->SetPosition({0, 38, -37});
+    camera->Object().SetEuler({46, 0, 0});
+    const Vec3 place(12, 0, 15);
+    Square("red").SetPosition(place);
+
+    const Vec3 onScreen = camera->WorldToScreenPoint(place);
+    EXPECT_GT(onScreen.x, 60);
+    EXPECT_GT(onScreen.y, 60);
+    EXPECT_EQ(ColorAt((onScreen.x - 50) / 10, (onScreen.y - 50) / 10), "800");
+    EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(onScreen), place), 0.01f);
+    EXPECT_LT(glm::distance(camera->ScreenToGroundPoint(onScreen).value(), place), 0.01f);
+}
+
+TEST_F(RenderTest, PreloadedArtIsNotRasterisedAgainAndSharesOneDrawCall) {
+    Graphics::DrawFrame();
+    Make("ArtPreloader: {world: [Monsters]}");
+    Graphics::DrawFrame();
+
+    Make("art: Monsters/Buzzle");
+    Make("{art: Monsters/Nipper, scale: 3}");
+    Make("SpriteRenderer: {sprite: 'Monsters/Imp#body', additive: true, flashAmount: 1}");
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::LastFrame().drawingsRasterised, 0);
+    EXPECT_EQ(Graphics::LastFrame().drawCalls, 2) << "the sky and the sprites";
+}
+
+TEST_F(RenderTest, TexturesStayWithinABudgetAndArtComesBack) {
+    Square("red", "SpriteRenderer: {sortingOrder: 1}");
+    SpriteRenderer& changing = Square("none");
+    Screen::SetSize(540, 960);
+    const std::vector<std::uint8_t> pixels(1024 * 1024 * 4, 255);
+    camera->artDensity = 2;
+    for (int i = 0; i < 30; ++i) {
+        changing.sprite = Sprite::FromPixels(1024, 1024, pixels);
+        EXPECT_EQ(Graphics::Capture().At(270, 480)[1], 0);
+        EXPECT_LT(Graphics::LastFrame().textureBytes, 64u << 20);
+    }
+}
+
+TEST_F(RenderTest, AnActorsPartsAddUpToItsPicture) {
+    Screen::SetSize(540, 960);
+    SceneObject& actor = Make("art: Ships/Ship00");
+    ASSERT_GT(actor.ChildCount(), 2);
+    const Bitmap parts = Graphics::Capture();
+    actor.DestroyNow();
+    Make("SpriteRenderer: {sprite: Ships/Ship00}");
+    const Bitmap whole = Graphics::Capture();
+
+    int differing = 0;
+    for (std::size_t i = 0; i < whole.bytes.size(); ++i) differing += std::abs(whole.bytes[i] - parts.bytes[i]) > 64;
+    EXPECT_LT(differing, 100);
+}
+
+}  // namespace
