@@ -160,8 +160,10 @@ TEST_F(RecordsTest, AchievementsCompleteOnceAndPayOnceAcrossAReload) {
                                       configured(Category::GamePlay, Achievement::UseMagnet, 10),
                                       configured(Category::Growth, Achievement::GetDrones, 1)};
     std::vector<std::string> toasts;
-    ProfileEvents::onGamePlayAchievementCompleted.Add([&] { toasts.push_back("battle"); });
-    ProfileEvents::onUpgradeAchievementCompleted.Add([&](const std::string& name) { toasts.push_back(name); });
+    const Trackable listener;
+    ProfileEvents::onGamePlayAchievementCompleted.Add({&listener, [&] { toasts.push_back("battle"); }});
+    ProfileEvents::onUpgradeAchievementCompleted.Add(
+        {&listener, [&](const std::string& name) { toasts.push_back(name); }});
     Profile().achievementData().AddValueToAchivement(Achievement::UseMagnet, 9);
     Reload();
 
@@ -169,8 +171,6 @@ TEST_F(RecordsTest, AchievementsCompleteOnceAndPayOnceAcrossAReload) {
     data.AddValueToAchivement(Achievement::UseMagnet, 1);
     data.AddValueToAchivement(Achievement::UseMagnet, 1);
     data.SetValueToAchivement(Achievement::GetDrones, 1);
-    ProfileEvents::onGamePlayAchievementCompleted.Clear();
-    ProfileEvents::onUpgradeAchievementCompleted.Clear();
     EXPECT_THAT(toasts, ElementsAre("battle", "Name"));
     EXPECT_EQ(data.listAchievementCompletedInGamePlay.value().size(), 1u);
     EXPECT_EQ(data.GetAchievementDetail(0)->currentValue, 11);

@@ -138,12 +138,12 @@ TEST_F(SaveFileTest, UnreadableFileThrowsAndIsNeverOverwritten) {
 TEST_F(SaveFileTest, FailedSaveIsReportedAndLeavesTheOldFileWhole) {
     Restart();
     std::vector<std::string> alerts;
-    ProfileEvents::onSaveFailed.Add([&](const std::string& message) { alerts.push_back(message); });
+    const Trackable listener;
+    ProfileEvents::onSaveFailed.Add({&listener, [&](const std::string& message) { alerts.push_back(message); }});
     std::filesystem::create_directories(dataFolder / "PlayerInfo.tmp" / "in the way");
     Profile().mineral = 5;
 
     DataManager::Save();
-    ProfileEvents::onSaveFailed.Clear();
 
     EXPECT_THAT(alerts, testing::ElementsAre(testing::StartsWith("Error while saving data: ")));
     EXPECT_EQ(Files::Read(saveFile), Scramble(kFreshText));
