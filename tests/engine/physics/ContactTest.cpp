@@ -1,0 +1,132 @@
+#include "engine/core/Random.h"
+#include "engine/physics/BroadPhase.h"
+#include "engine/physics/Contacts.h"
+#include "engine/pool/Pool.h"
+#include "engine/scene/Registration.h"
+#include "support/WorldTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+std::vector<std::string> journal;
+
+class Feeler : public Component {
+    COMPONENT(Feeler, Component)
+
+public:
+    std::function<void(Shape&)> react;
+
+private:
+    void OnContact(Shape& other) override {
+        journal.push_back(Object().tag + "+" + other.Tag());
+        if (react) react(other);
+    }
+    void OnContactEnd(Shape& other) override { journal.push_back(Object().tag + "-" + other.Tag()); }
+};
+
+REGISTER_COMPONENT(Feeler);
+
+class ContactTest : public WorldTest {
+protected:
+    ContactTest() { journal.clear(); }
+
+    static std::vector<std::string> Step() {
+        RunFrames(2);
+        return std::exchange(journal, {});
+    }
+};
+
+}  // namespace
+
+TEST_F(ContactTest, BeginsAndEndsOnceAndIsForgottenOnDeactivation) {
+    Make("{tag: a, SphereShape: {}, Feeler: {}}");
+    SceneObject& b = Make("{tag: b, BoxShape: {}}");
+    EXPECT_THAT(Step(), ElementsAre("a+b"));
+    EXPECT_THAT(Step(), IsEmpty());
+    b.SetActive(false);
+    b.SetActive(true);
+    EXPECT_THAT(Step(), ElementsAre("a+b"));
+    b.Move({3, 0, 0});
+    EXPECT_THAT(Step(), ElementsAre("a-b"));
+}
+
+TEST_F(ContactTest, AFastBulletMeetsThinShapesInTheOrderOfItsWay) {
+    Make("{tag: far, position: [0, 0, 3], BoxShape: {size: [4, 4, 0.01]}}");
+    Make("{tag: near, position: [0, 0, 2], rotation: [0, 30, 0], BoxShape: {size: [4, 4, 0.01]}}");
+    Make("{tag: beside, position: [0.5, 0, 2], SphereShape: {radius: 0.1}}");
+    for (const std::string shape : {"SphereShape: {radius: 0.05}", "BoxShape: {size: 0.1}"}) {
+        SceneObject& bullet = Make("{tag: x, Feeler: {}, " + shape + "}");
+        RunFrames();
+        bullet.Move({0, 0, 8});
+        EXPECT_THAT(Step(),
+                    testing::AnyOf(ElementsAre("x+near", "x+far"), ElementsAre("x+near", "x+far", "x-far", "x-near")));
+        bullet.DestroyNow();
+    }
+}
+
+TEST_F(ContactTest, AQueuedContactIsDroppedOnceItsBulletIsDespawnedEvenIfItIsReused) {
+    const Template source = Define("{tag: bullet, SphereShape: {}}");
+    Pool& pool = Pools::Get("Bullets");
+    Make("{tag: first, SphereShape: {hears: [bullet]}, Feeler: {}}").Require<Feeler>().react = [&](Shape& bullet) {
+        Despawn(bullet.Object());
+        pool.Spawn(source, {0, 0, 5});
+    };
+    Make("{tag: second, SphereShape: {hears: [bullet]}, Feeler: {}}");
+    pool.Spawn(source, Vec3(0));
+    EXPECT_THAT(Step(), ElementsAre("first+bullet"));
+    EXPECT_THAT(Step(), IsEmpty());
+    EXPECT_EQ(pool.Size(), 1);
+}
+
+TEST_F(ContactTest, PlacingAfterSpawningAndTeleportingTouchNothingOnTheWay) {
+    Make("{tag: wall, position: [0, 0, 2], BoxShape: {}, Feeler: {}}");
+    SceneObject& mover = Make("SphereShape: {}");
+    mover.SetPosition({0, 0, 5});
+    EXPECT_THAT(Step(), IsEmpty());
+    mover.SetPosition(Vec3(0));
+    mover.Require<Shape>().Teleported();
+    EXPECT_THAT(Step(), IsEmpty());
+}
+
+TEST_F(ContactTest, OverlapQueriesFollowScaleTagsAndEnabling) {
+    SceneObject& big = Make("{tag: a, position: [3, 0, 0], scale: 6, SphereShape: {}}");
+    Make("{tag: b, BoxShape: {}}");
+    Step();
+    std::vector<Handle<Shape>> found;
+    const Volume box = Volume::Box(Vec3(0), Vec3(1));
+    Contacts::Overlapping(box, found, std::vector<std::string>{"a"});
+    EXPECT_THAT(found, ElementsAre(big.Get<Shape>()));
+    big.SetActive(false);
+    Contacts::Overlapping(box, found);
+    EXPECT_EQ(found.size(), 1u);
+}
+
+TEST(VolumeTest, CornersDoNotCountAsTheirBoundingBoxes) {
+    const Volume cube = Volume::Box(Vec3(0), Vec3(2));
+    EXPECT_FALSE(Overlap(Volume::Sphere({1.8f, 0, 1.8f}, 1), cube));
+    EXPECT_TRUE(Overlap(Volume::Sphere({1.7f, 0, 1.7f}, 1), cube));
+    EXPECT_FALSE(Overlap(Volume::Box({1.8f, 0, 1.8f}, Vec3(2), FromEuler(0, 45, 0)), cube));
+    EXPECT_NEAR(FirstTouch(cube, {10, 0, 0}, Volume::Sphere({-3, 0, 0}, 1)).value(), 0.5, 1e-3);
+}
+
+TEST(BroadPhaseTest, FindsWhatTestingEveryBoxFinds) {
+    RandomStream random;
+    BroadPhase grid;
+    std::vector<Bounds> boxes;
+    for (int i = 0; i < 300; ++i) {
+        const Vec3 center{random.Range(-40.0f, 40.0f), 0, random.Range(-40.0f, 40.0f)};
+        boxes.push_back(Volume::Sphere(center, random.Range(0.1f, i % 30 ? 3.0f : 30.0f)).GetBounds());
+        grid.Add(boxes.back());
+    }
+    for (const Bounds& box : boxes) {
+        std::vector<int> found, expected;
+        for (int i = 0; i < std::ssize(boxes); ++i) {
+            if (boxes[i].Overlaps(box)) expected.push_back(i);
+        }
+        grid.Query(box, found);
+        std::ranges::sort(found);
+        ASSERT_EQ(found, expected);
+    }
+}
