@@ -4,7 +4,8 @@
 
 #include "engine/core/Screen.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Renderable.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/PaintOrder.h"
 #include "engine/scene/Registration.h"
 #include "engine/scene/World.h"
 
@@ -16,7 +17,11 @@ constexpr Color kBarColor{0.03f, 0.025f, 0.08f};
 
 std::vector<Handle<Canvas>> canvases;
 
-const bool kAdded = World::AddSystem(World::Phase::Layout, Canvas::UpdateAll);
+const bool kAdded = [] {
+    HideFromCameras(Canvas::StaticType());
+    Graphics::SetOverlay(Canvas::DrawAll);
+    return World::AddSystem(World::Phase::Layout, Canvas::UpdateAll);
+}();
 
 std::vector<int> PlaceInTree(const Canvas* canvas) {
     std::vector<int> place;
@@ -54,10 +59,10 @@ void Collect(SceneObject& object, WidgetState state, std::vector<CanvasItem>& it
     for (int i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.ComponentAt(i);
         if (!component.IsEnabled()) continue;
-        if (auto* widget = dynamic_cast<Widget*>(&component)) {
-            items.push_back({widget, nullptr});
-        } else if (auto* renderable = dynamic_cast<Renderable*>(&component)) {
-            items.push_back({nullptr, renderable});
+        if (component.Type().IsA(Widget::StaticType())) {
+            items.push_back({static_cast<Widget*>(&component), nullptr});
+        } else if (component.Type().IsA(Renderable::StaticType())) {
+            items.push_back({nullptr, static_cast<Renderable*>(&component)});
         }
     }
     const std::span own(items.begin() + first, items.end());

@@ -4,6 +4,7 @@
 
 #include "engine/canvas/UiRect.h"
 #include "engine/core/Color.h"
+#include "engine/scene/ComponentType.h"
 
 class DrawList;
 class Sprite;
@@ -42,7 +43,6 @@ template <class Visitor>
 void ForEachWidget(const SceneObject& object, Visitor&& visit) {
     for (int i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.ComponentAt(i);
-        if (!component.IsEnabled()) continue;
-        if (auto* widget = dynamic_cast<Widget*>(&component)) visit(*widget);
+        if (component.IsEnabled() && component.Type().IsA(Widget::StaticType())) visit(static_cast<Widget&>(component));
     }
 }

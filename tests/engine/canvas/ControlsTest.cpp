@@ -123,7 +123,8 @@ TEST_F(ControlsTest, GroupKeepsOneToggleOnAndReportsOnlyChanges) {
   Page: {})");
     std::vector<std::string> changes;
     for (std::string name : {"First", "Second"}) {
-        At<Toggle>(name).changed.Add({canvas.Get(), [&, name](bool on) { changes.push_back(name + (on ? "+" : "-")); }});
+        At<Toggle>(name).changed.Add(
+            {canvas.Get(), [&, name](bool on) { changes.push_back(name + (on ? "+" : "-")); }});
     }
     Tap(kMiddle);
     Tap(kMiddle);

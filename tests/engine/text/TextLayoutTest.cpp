@@ -28,7 +28,8 @@ TEST_F(TextLayoutTest, WrapsBetweenWordsAndShrinksRatherThanSplitOne) {
     EXPECT_EQ(LayOutText("Tessarine Tessarine\n\nx", {}, word).lineCount, 4);
     EXPECT_EQ(FitText("Tessarine", {}, {word * 0.8f, 500}).lineCount, 1);
 
-    for (const std::string& text : {std::string("many short words in a box too small for them"), std::string(60, 'W')}) {
+    for (const std::string& text :
+         {std::string("many short words in a box too small for them"), std::string(60, 'W')}) {
         const TextLayout layout = FitText(text, {}, {200, 80});
         EXPECT_LE(layout.size.x, 200.01f);
         EXPECT_LE(layout.size.y, 80.01f);

@@ -2,7 +2,8 @@
 
 #include "engine/scene/Registration.h"
 
-REGISTER_COMPONENT(Slider, FIELDS(value, minValue, maxValue, step, displayOnly, fill, knob, onChange), ACTIONS(SetValue));
+REGISTER_COMPONENT(Slider, FIELDS(value, minValue, maxValue, step, displayOnly, fill, knob, onChange),
+                   ACTIONS(SetValue));
 
 // The range may have changed since the value was set.
 float Slider::Value() const { return std::max(minValue, std::min(value, maxValue)); }

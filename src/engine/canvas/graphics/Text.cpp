@@ -20,7 +20,7 @@ void Text::Draw(DrawList& list, const WidgetState& state) const {
 
 float Text::ContentSize(Axis axis) const {
     if (axis == kAxisX) return Measure().x;
-    return Measure(GetRect().fitWidth ? INFINITY : GetRect().GetWidth()).y;
+    return Measure(GetRect().GetWidth()).y;
 }
 
 void Text::DrawCaret(DrawList& list, const WidgetState& state) const {
