@@ -11,6 +11,7 @@
 struct Contacts::Entry {
     Handle<Shape> shape;
     std::uint64_t life = 0;
+    bool isHeard = false;  // Whether a component on its object takes contacts.
     Volume volume;
     Vec3 travelled{0};
 };
@@ -60,6 +61,10 @@ bool Matches(const Shape& shape, std::span<const std::string> tags) {
     return tags.empty() || std::ranges::find(tags, shape.Tag()) != tags.end();
 }
 
+bool Hears(const Shape& listener, const Shape& other) {
+    return &other.Object() != &listener.Object() && Matches(other, listener.hears);
+}
+
 }  // namespace
 
 Contacts::State& Contacts::Shared() {
@@ -94,22 +99,24 @@ void Contacts::Step() {
 
 void Contacts::MeasureShapes() {
     State& state = Shared();
-    for (const Entry& entry : state.added) {
-        if (IsCurrent(entry)) entry.shape->isHeard = HasListener(entry.shape->Object());
-    }
+    for (Entry& entry : state.added) entry.isHeard = IsCurrent(entry) && HasListener(entry.shape->Object());
     state.entries.insert(state.entries.end(), state.added.begin(), state.added.end());
     state.added.clear();
-    std::erase_if(state.entries, [](const Entry& entry) { return !IsCurrent(entry); });
 
+    // One pass drops the dead and measures the rest: with thousands of shapes, fetching each is the main cost.
     state.broadPhase.Clear();
+    auto kept = state.entries.begin();
     for (Entry& entry : state.entries) {
+        if (!IsCurrent(entry)) continue;
         Shape& shape = *entry.shape;
         entry.volume = shape.WorldVolume();
         entry.travelled = entry.volume.center - std::exchange(shape.lastCenter, entry.volume.center);
         const bool flew = std::exchange(shape.hasLastCenter, true) && glm::length(entry.travelled) <= kLongestSweep;
         if (!flew) entry.travelled = Vec3(0);
         state.broadPhase.Add(entry.volume.GetBounds(entry.travelled));
+        *kept++ = entry;
     }
+    state.entries.erase(kept, state.entries.end());
 }
 
 // Only shapes that are listened to look around, so a cloud of bullets costs no pairs of its own.
@@ -118,15 +125,14 @@ void Contacts::FindTouches() {
     std::swap(state.touches, state.lastTouches);
     state.touches.clear();
     for (const Entry& entry : state.entries) {
-        const Shape& listener = *entry.shape;
-        if (!listener.isHeard) continue;
+        if (!entry.isHeard) continue;
         state.broadPhase.Query(entry.volume.GetBounds(entry.travelled), state.nearby);
         std::ranges::sort(state.nearby);
         for (int index : state.nearby) {
             const Entry& other = state.entries[index];
-            if (&other.shape->Object() == &listener.Object() || !Matches(*other.shape, listener.hears)) continue;
+            if (&other == &entry) continue;
             const std::optional<float> time = FirstTouch(entry.volume, entry.travelled - other.travelled, other.volume);
-            if (!time) continue;
+            if (!time || !Hears(*entry.shape, *other.shape)) continue;
             const Touch touch{entry.shape, other.shape, entry.life, other.life, *time};
             // Two that were touching are swept no further: they have parted unless they overlap now.
             const bool wasTouching = std::ranges::binary_search(state.lastTouches, touch.Pair(), {}, &Touch::Pair);

@@ -39,7 +39,6 @@ private:
     std::uint64_t life = 0;  // Counts up across all shapes at each enabling; 0 while disabled.
     Vec3 lastCenter{0};
     bool hasLastCenter = false;
-    bool isHeard = false;  // Whether a component on its object takes contacts.
 };
 
 class SphereShape : public Shape {
