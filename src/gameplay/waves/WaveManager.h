@@ -7,19 +7,18 @@
 #include <limits>
 #include <vector>
 
+#include "core/Singleton.h"
 #include "engine/scene/Template.h"
 #include "gameplay/waves/TemplateSelectors.h"
 #include "gameplay/waves/WaveRuleCycle.h"
 
+class IWaveController;
 class WavePatternController;
 
-class WaveManager : public Component {
+class WaveManager : public Component, public Singleton<WaveManager> {
     COMPONENT(WaveManager, Component)
 
 public:
-    // Null outside a battle.
-    static WaveManager* Instance() { return instance; }
-
     void Install();
     void Run();
     // No new wave starts while paused.
@@ -46,15 +45,14 @@ private:
     static constexpr int kNever = std::numeric_limits<int>::max();
 
     Routine SpawnWaves();
-    Routine AwaitContinuation(Handle<WavePatternController> pattern);
-    Routine FightBoss(Handle<WavePatternController> pattern);
+    WavePatternController& StartWave();
+    void ArmContinuation(WavePatternController& pattern);
+    void OnBossFinished(IWaveController* pattern);
     Template ChooseMainPattern();
     void InsertItemWave();
     bool IsBossDue() const;
     void ScheduleEndlessBoss();
-    void PrefillPools() const;
-
-    static inline Handle<WaveManager> instance;
+    float GapBefore(Template pattern) const;
 
     Template wavePatternCrateTemplate;
     Template wavePatternSurvivorTemplate;
@@ -72,4 +70,5 @@ private:
     int numberOfWaveItemSpawned = 0;
     int replaceItemWithSurvivorAtWaveItem = kNever;
     float offsetAtEndOfLastWave = 0;
+    bool canContinue = false;  // The main pattern has made way for the next.
 };

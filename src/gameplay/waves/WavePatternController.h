@@ -39,6 +39,7 @@ public:
     void SortMonsters();
     void CalculateSizeZ();
 
+    void Validate() const override;
     void OnWake() override;
     void OnDespawned() override;
 

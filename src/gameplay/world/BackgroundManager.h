@@ -4,21 +4,20 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "core/Singleton.h"
 #include "gameplay/field/IGamePlayCallbackReceiver.h"
 
 class Background;
 class BackgroundChangeOverlayController;
+class SpriteRenderer;
 struct GamePlayModeInfo;
 
-class BackgroundManager : public Component, public IGamePlayCallbackReceiver {
+class BackgroundManager : public Component, public Singleton<BackgroundManager>, public IGamePlayCallbackReceiver {
     COMPONENT(BackgroundManager, Component)
 
 public:
-    // Null outside a battle.
-    static BackgroundManager* Instance() { return ins; }
     // The instance's speed, or 0 without one.
-    static float GroundSpeed() { return ins ? ins->speed() : 0; }
+    static float GroundSpeed() { return Instance() ? Instance()->speed() : 0; }
 
     // With the running battle's mode record.
     void Install();
@@ -34,7 +33,7 @@ public:
     void OnChangeWhenShipStartUseSpeedUp() override { JumpToWaveSpeed(); }
     void OnChangeWhenShipStopUseSpeedUp() override { JumpToWaveSpeed(); }
     void OnChangeWhenSlowSpeedWave() override;
-    void OnWake() override { ins = this; }
+    void OnWake() override { RegisterInstance(); }
 
     bool isMoving = false;
     std::vector<Handle<Background>> backgrounds;
@@ -47,9 +46,8 @@ private:
     void JumpToWaveSpeed();
     Routine EaseSpeed();
 
-    static inline Handle<BackgroundManager> ins;
-
     Handle<BackgroundChangeOverlayController> backgroundChangeOverlay;
+    std::vector<Handle<SpriteRenderer>> skyRenderers;  // These take the mode's sky colour.
     float _speed = kStartSpeed;
     float targetSpeed = 0;
     float currentVelocity = 0;
