@@ -5,7 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Registration.h"
 
-REGISTER_COMPONENT(ShakeController, FIELDS(m_shakeIntensity, m_shakeDecay, isChangePosition, isChangeRotation, canShake));
+REGISTER_COMPONENT(ShakeController,
+                   FIELDS(m_shakeIntensity, m_shakeDecay, isChangePosition, isChangeRotation, canShake));
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "core/helpers/List_Extension.h"
 #include "core/analytics/FirebaseInit.h"
+#include "core/helpers/List_Extension.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/analytics/FirebaseInit.h"
 #include "core/helpers/List_Extension.h"
 #include "data/DataManager.h"
 #include "data/config/GamePlayModeInfo.h"
@@ -12,7 +13,6 @@
 #include "gameplay/waves/WaveManagerInfo.h"
 #include "gameplay/waves/WavePatternController.h"
 #include "gameplay/world/BackgroundManager.h"
-#include "core/analytics/FirebaseInit.h"
 
 REGISTER_COMPONENT(WaveManager, FIELDS(wavePatternCrateTemplate, wavePatternSurvivorTemplate, waveSpawnedWhenSpeedUps,
                                        mainMonsterTemplates, bossTemplates, testWavePatterns));
