@@ -1,0 +1,17 @@
+// Banks the ship's model into its sideways movement. Menus disable it to keep the model level.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class AutoZRotationBaseOnMovement : public Component {
+    COMPONENT(AutoZRotationBaseOnMovement, Component)
+
+public:
+    void OnEnable() override { lastXPosition = Position().x; }
+
+private:
+    void OnLateUpdate() override;
+
+    float lastXPosition = 0;
+    float roll = 0;
+};
