@@ -1,0 +1,12 @@
+// An aura that a ship or a pet makes for itself, and where it sits on its owner.
+#pragma once
+
+#include <boost/describe/class.hpp>
+
+#include "engine/scene/Template.h"
+
+struct AuraInfo {
+    Template aura;
+    Vec3 positionLocal{0};
+};
+BOOST_DESCRIBE_STRUCT(AuraInfo, (), (aura, positionLocal))
