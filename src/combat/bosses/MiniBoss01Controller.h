@@ -36,4 +36,5 @@ private:
     void RushOffField();
 
     bool goToNextPos = true;
+    RoutineHandle hopping;
 };

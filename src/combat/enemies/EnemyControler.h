@@ -8,6 +8,7 @@
 #include "combat/characters/ICharacterController.h"
 #include "combat/enemies/BodyCharInfo.h"
 #include "engine/scene/Template.h"
+#include "engine/tween/Tween.h"
 #include "gameplay/waves/IWaveController.h"
 
 class Animator;
@@ -17,6 +18,7 @@ class GunControler;
 class HealthBarController;
 class HitFlash;
 struct ItemTypeDrop;
+struct RandomValue;
 
 class EnemyControler : public ICharacterController, public IWaveController {
     COMPONENT(EnemyControler, ICharacterController)
@@ -69,6 +71,8 @@ public:
     Template effDie;
 
 protected:
+    static constexpr float kBossStartAboveField = 20;
+
     virtual Routine CheckForCanBeDamaged();
     virtual Routine DoActionHit(float time);
     virtual void DropItem();
@@ -83,6 +87,8 @@ protected:
     void KnockAside(const Shape& aura);
     void InstallGun(GunControler& gun, float speedBonusPerLevel) const;
     void PlaceAboveField(float distance);
+    // To a point on the ground, slowing as it arrives.
+    Tween MoveToRandomPoint(const RandomValue& rangeX, const RandomValue& rangeZ, float speed);
 
 private:
     void CreateHealthBar();
@@ -91,6 +97,6 @@ private:
     void ShowHealth();
     void HideHealth();
 
-    std::vector<ItemTypeDrop> save_itemTypeDrop;  // The item manager changes the weights as it draws.
+    std::vector<ItemTypeDrop> save_itemTypeDrop;  // As designed, whatever a life does to the weights.
     Handle<HitFlash> hitFlash;
 };

@@ -7,6 +7,8 @@
 #include "combat/enemies/EnemyControler.h"
 #include "gameplay/field/FieldDrift.h"
 
+class GamePlayManager;
+
 class MonsterControler : public EnemyControler {
     COMPONENT(MonsterControler, EnemyControler)
 
@@ -49,7 +51,8 @@ protected:
 
 private:
     void ThrowBodyPieces() const;
-    void CountKill() const;
+    void CountInProfile() const;
+    void CountInBattle(GamePlayManager& battle) const;
 
     FieldDrift drift;
 };

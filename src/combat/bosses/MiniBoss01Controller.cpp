@@ -1,0 +1,66 @@
+#include "combat/bosses/MiniBoss01Controller.h"
+
+#include "combat/enemies/EnemyRules.h"
+#include "combat/guns/GunControler.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Registration.h"
+#include "gameplay/waves/WaveManagerInfo.h"
+
+REGISTER_COMPONENT(MiniBoss01Controller,
+                   FIELDS(gunController, additionalSpeed, rdRangeMoveX, rdRangeMoveY, baseIntroSpeed, baseMoveSpeed,
+                          percentIncreaseMoveSpeedPerLevel),
+                   ACTIONS(Shot));
+
+void MiniBoss01Controller::Install(int newHpLevel, int newAtkLevel) {
+    IMiniBossController::Install(newHpLevel, newAtkLevel);
+    introSpeed = ScaledByLevel(baseIntroSpeed, percentIncreaseMoveSpeedPerLevel, atkLevel);
+    speed = ScaledByLevel(baseMoveSpeed, percentIncreaseMoveSpeedPerLevel, atkLevel);
+    InstallGun(*gunController, additionalSpeed);
+    JoinCallbackReceivers();
+}
+
+void MiniBoss01Controller::Run() {
+    if (state != State::none) return;
+    state = State::move;
+    PlaceAboveField(kBossStartAboveField);
+    if (WaveManagerInfo::Current().isUsingSpeedUp) {
+        RushOffField();
+    } else {
+        hopping = StartRoutine(HopAbout());
+    }
+    StartRoutine(CheckForCanBeDamaged());
+}
+
+Routine MiniBoss01Controller::HopAbout() {
+    for (float hopSpeed = introSpeed;; hopSpeed = speed) {
+        goToNextPos = false;
+        co_await MoveToRandomPoint(rdRangeMoveX, rdRangeMoveY, hopSpeed);
+        animator->SetTrigger("Shot");
+        co_await Until([this] { return goToNextPos; });
+    }
+}
+
+void MiniBoss01Controller::Shot() {
+    gunController->SetUpShot();
+    goToNextPos = true;
+}
+
+void MiniBoss01Controller::OnChangeWhenShipStartUseSpeedUp() {
+    if (state == State::move) RushOffField();
+}
+
+void MiniBoss01Controller::RushOffField() {
+    const WaveManagerInfo& field = WaveManagerInfo::Current();
+    hopping.Stop();
+    Tween::StopAll(Object());
+    // A field that has been brought to a stand would never carry it off.
+    speed = std::max(speed, field.scrollingSpeed());
+    Tween::MoveZ(Object(), field.posYEndOfWave, std::abs(Position().z - field.posYEndOfWave) / speed)
+        .Then({this, &MiniBoss01Controller::DestroyEnemy});
+}
+
+void MiniBoss01Controller::ResetData() {
+    IMiniBossController::ResetData();
+    LeaveCallbackReceivers();
+    gunController->Reset();
+}
