@@ -19,7 +19,7 @@ public:
                  float slowRatio, bool penetration, Vec3 des, float sizeOfBulletIncrease);
 
     // Straight to `destination`, even beyond the field.
-    virtual void SetUpMove(Ease easeType);
+    void SetUpMove(Ease easeType);
     // Homes on the target while that is active, and then flies on until it has left the field.
     void SetUpFollow(SceneObject* target);
     // Flies to a point of the field (x, z), turns there for a while and shoots on: at the target if `orientate` is set
@@ -48,12 +48,18 @@ public:
     float zAngle = 0;  // The heading it steers for; see FieldSteering.h.
     Handle<BulletInfo> info;
 
+protected:
+    // At the end of a straight flight.
+    virtual void OnArrived() { DestroyBullet(); }
+    // Sets `zAngle` towards the target while there is one.
+    void AimAtTarget();
+    // One fixed step's turn towards `zAngle`.
+    void TurnToHeading(SceneObject& pointer, float degreesPerSecond) const;
+
 private:
     Routine Follow();
-    Routine Pursue(float seconds, float rangeShot, Ease typeToShot);
     Routine MoveToFirstPointAndShot(Vec2 firstPoint, float timeDelayToShot, float rangeShot, Ease typeMoveToFirstPoint,
                                     Ease typeToShot);
-    void AimAtTarget();
 
     Handle<BulletLook> look;
 };

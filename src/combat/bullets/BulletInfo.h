@@ -59,6 +59,7 @@ public:
     int _tmpTyLeCritical = 0;  // The roll, 0 to 99.
 
 private:
+    bool IsCriticalHit() const;
     Vec3 EffectPosition(const SceneObject* target) const;
     Vec3 CriticalPosition() const;
 };

@@ -73,8 +73,8 @@ protected:
     virtual bool IsReadyToFire() { return true; }
     virtual float VolleyDelay() const;
 
-    // The shot's sound and the muzzle effect.
-    void AnnounceShot() const;
+    // The shot's sound and the muzzle effect, unless there is nothing to fire.
+    void AnnounceShot(int bulletCount = 1);
     void ShowMuzzleEffect() const;
 
     // Asks the finder, if there is one. Gives the target only if it is alive.
@@ -84,14 +84,14 @@ protected:
     void SteerAtTarget();
 
     float BulletSpeed() const;
-    Vec2 BulletSize() const;
     // Where bullet `index` of a row of `count` starts: side by side, just ahead of the gun.
     Vec3 PlaceInRow(int index, int count) const;
-    // One range further on, at the same height.
-    Vec3 LevelDestination(Vec3 start, Quat direction) const;
-    // Installed, but not yet flying.
+    // Both give a bullet that is installed but not yet flying. The second is bound one range on, at the same height.
     BulletControler& SpawnBullet(Vec3 start, Quat rotation, Vec3 destination, float speed) const;
-    void FireLevel(Vec3 start, Quat direction, float speed, Ease easeType) const;
+    BulletControler& SpawnLevelBullet(Vec3 start, Quat direction, float speed) const;
+    // Fires one bullet somewhere within a cone. The gun's yaw counts twice here: turned by 30 degrees it fires at 60,
+    // and turned round it still fires up the field.
+    void FireScattered(Vec3 start, float cone, Ease easeType) const;
 
 private:
     Routine Shot(Ease easeType);

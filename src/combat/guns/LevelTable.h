@@ -6,27 +6,31 @@
 
 #include "combat/bullets/BulletElement.h"
 
-struct BulletType {
+struct Zorv_DefaultParameterInfo;
+
+// What one hit does at a level, for bullets and particles alike.
+struct LevelDamage {
+    float damage = 0;
+    float criticalChance = 0;  // Percent.
+    float armorPierceDamage = 1;
+
+    void TakeDamageValues(const Zorv_DefaultParameterInfo& parameters, int level);
+};
+BOOST_DESCRIBE_STRUCT(LevelDamage, (), (damage, criticalChance, armorPierceDamage))
+
+struct BulletType : LevelDamage {
     ElementSprite bulletElementSprite;
     ElementSprite effShot;  // The muzzle effect.
-    float damage = 0;
-    float criticalChance = 0;
     float sizeOfBulletIncrease = 0;
-    float armorPierceDamage = 1;
 };
-BOOST_DESCRIBE_STRUCT(BulletType, (),
-                      (bulletElementSprite, effShot, damage, criticalChance, sizeOfBulletIncrease, armorPierceDamage))
+BOOST_DESCRIBE_STRUCT(BulletType, (LevelDamage), (bulletElementSprite, effShot, sizeOfBulletIncrease))
 
-struct BulletParticleType {
+struct BulletParticleType : LevelDamage {
     ElementBulletParticle bulletElement;
-    float damage = 0;
     int numBullletShotPerSecond = 20;
-    float criticalChance = 0;
-    float sizeOfBullet = 0;
-    float armorPierceDamage = 1;
+    float sizeOfBullet = 0;  // Also the spacing of a row of streams.
 };
-BOOST_DESCRIBE_STRUCT(BulletParticleType, (),
-                      (bulletElement, damage, numBullletShotPerSecond, criticalChance, sizeOfBullet, armorPierceDamage))
+BOOST_DESCRIBE_STRUCT(BulletParticleType, (LevelDamage), (bulletElement, numBullletShotPerSecond, sizeOfBullet))
 
 template <class Level>
 struct LevelTable : std::vector<Level> {

@@ -1,4 +1,4 @@
-// A gun that fires a row of bullets, each a little astray. See ScatterCone.h before turning one.
+// A gun that fires a row of bullets, each a little astray. See FireScattered before turning one.
 #pragma once
 
 #include "combat/guns/GunControler.h"

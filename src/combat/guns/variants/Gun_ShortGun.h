@@ -1,4 +1,4 @@
-// A gun that scatters all its pellets at once from one point. See ScatterCone.h before turning one.
+// A gun that scatters all its pellets at once from one point. See FireScattered before turning one.
 #pragma once
 
 #include "combat/guns/GunControler.h"
