@@ -8,12 +8,14 @@
 namespace {
 
 constexpr Vec2 kCanvasSize{1080, 1920};
-constexpr int kPageSide = 2048;
+// One page holds a battle's art at 540x960, so that the world is drawn in a few calls.
+constexpr int kPageWidth = 2048, kPageHeight = 3072;
+constexpr int kLargestSide = 4096;
 constexpr int kShelfStep = 4;
 constexpr int kLargestSharedArea = 400 * 400;
 constexpr int kWhiteSide = 4;
-// At half the canvas's resolution; it grows with the screen's area.
-constexpr float kBudgetBytes = 40 << 20;
+// Two pages and a few backdrops at 540x960; it grows with the screen's area.
+constexpr float kBudgetBytes = 58 << 20;
 // A raster serves from a little magnified to about halved, beyond which linear filtering starts to skip pixels.
 constexpr float kCoarsestFit = 0.8f, kFinestFit = 1.9f;
 // A window being dragged to a new size keeps its art until the scale is this far off.
@@ -28,7 +30,7 @@ float StepAtLeast(float multiple) {
 float LimitScale(const SpriteSource& sprite, float scale) {
     if (sprite.kind == SpriteSource::Kind::Glyph) return 1;
     if (sprite.kind == SpriteSource::Kind::Photo) scale = std::min(scale, 1.0f);
-    return std::min(scale, 2.0f * (kPageSide - 2) / std::max(sprite.size.x, sprite.size.y));
+    return std::min(scale, kLargestSide / std::max(sprite.size.x, sprite.size.y));
 }
 
 // A bitmap's rows run downwards and a sprite's texture coordinates upwards.
@@ -50,11 +52,11 @@ struct Atlas::Page {
         const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
         Shelf* best = nullptr;
         for (Shelf& shelf : shelves) {
-            const bool fits = shelf.height >= height && shelf.used + width <= kPageSide;
+            const bool fits = shelf.height >= height && shelf.used + width <= kPageWidth;
             if (fits && (!best || shelf.height < best->height)) best = &shelf;
         }
         const bool wasteful = !best || best->height > shelfHeight * 3 / 2;
-        if (wasteful && used + shelfHeight <= kPageSide) {
+        if (wasteful && used + shelfHeight <= kPageHeight) {
             best = &shelves.emplace_back(Shelf{used, shelfHeight, 0});
             used += shelfHeight;
         }
@@ -143,7 +145,7 @@ const Raster& Atlas::Add(SpriteSource& sprite, float scale, bool tiled) {
     // A part fills little of its actor's picture, so only its ink is stored.
     const PixelRect kept = sprite.kind == Kind::DrawingPart && ink.width > 0 ? ink : whole;
 
-    if (tiled || kept.width * kept.height > kLargestSharedArea || std::max(kept.width, kept.height) > kPageSide - 2) {
+    if (tiled || kept.width * kept.height > kLargestSharedArea || std::max(kept.width, kept.height) > kPageWidth - 2) {
         Texture* texture = AddTexture(bitmap.width, bitmap.height, tiled);
         texture->Upload(0, 0, bitmap);
         raster.opaque = bitmap.IsOpaque();
@@ -167,7 +169,7 @@ Atlas::Spot Atlas::Allocate(int width, int height) {
 
 Atlas::Page& Atlas::AddPage() {
     Page& page = *pages.emplace_back(std::make_unique<Page>());
-    page.texture = AddTexture(kPageSide, kPageSide, false);
+    page.texture = AddTexture(kPageWidth, kPageHeight, false);
     Bitmap white(kWhiteSide, kWhiteSide);
     std::ranges::fill(white.bytes, 255);
     const Spot spot = page.Allocate(kWhiteSide, kWhiteSide).value();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -20,13 +21,19 @@ struct Device {
     Renderer renderer;
     Atlas atlas;
     DrawList list{atlas};
-    std::vector<std::pair<float, std::function<std::vector<Sprite>()>>> preloads;
-    bool forgetArt = false;
+};
+
+struct PreloadRequest {
+    std::int64_t frame;
+    float density;
+    std::function<std::vector<Sprite>()> sprites;
 };
 
 // Released by Close and never by a static destructor, which could run after the GL driver's own.
 Device* device = nullptr;
 FrameStatistics lastFrame;
+std::vector<PreloadRequest> preloads;
+bool forgetArt = false;
 void (*drawOverlay)(DrawList&) = nullptr;
 
 Device& AnyDevice() {
@@ -34,11 +41,11 @@ Device& AnyDevice() {
     return *device;
 }
 
-void RunPreloads(Device& on) {
-    if (std::exchange(on.forgetArt, false)) on.atlas.Clear();
-    for (const auto& [density, sprites] : std::exchange(on.preloads, {})) {
-        for (const Sprite& sprite : sprites())
-            if (sprite) on.atlas.ForDensity(*sprite.Source(), density, false);
+void RunPreloads(Atlas& atlas) {
+    if (std::exchange(forgetArt, false)) atlas.Clear();
+    for (const PreloadRequest& request : std::exchange(preloads, {})) {
+        for (const Sprite& sprite : request.sprites())
+            if (sprite) atlas.ForDensity(*sprite.Source(), request.density, false);
     }
 }
 
@@ -69,7 +76,7 @@ void Graphics::SetOverlay(void (*draw)(DrawList&)) { drawOverlay = draw; }
 void Graphics::DrawFrame() {
     Device& on = AnyDevice();
     on.atlas.BeginFrame(Screen::Size());
-    RunPreloads(on);
+    RunPreloads(on.atlas);
     if (!on.visible) return on.renderer.DrawUnseen(Compose(on), Screen::Width(), Screen::Height());
     on.renderer.Draw(Compose(on), on.window->ScreenArea());
     on.window->Present();
@@ -86,9 +93,11 @@ Bitmap Graphics::Capture() {
 std::string Graphics::CapturePng() { return Capture().EncodePng(); }
 
 void Graphics::Preload(float density, std::function<std::vector<Sprite>()> sprites) {
-    if (device) device->preloads.emplace_back(density, std::move(sprites));
+    preloads.push_back({Time::Frame(), density, std::move(sprites)});
 }
 
 void Graphics::ForgetArt() {
-    if (device) device->forgetArt = true;
+    forgetArt = true;
+    // In the driver an earlier scene's requests may still be waiting.
+    std::erase_if(preloads, [](const PreloadRequest& request) { return request.frame < Time::Frame(); });
 }

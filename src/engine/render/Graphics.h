@@ -39,7 +39,7 @@ public:
     static std::string CapturePng();
 
     // Has sprites rasterised before the next frame is drawn, at a multiple of the canvas's resolution. They are listed
-    // only then, and not at all when nothing has been drawn yet and there is no window.
+    // only then, and a Capture does not wait for them.
     static void Preload(float density, std::function<std::vector<Sprite>()> sprites);
     // Empties the atlas before the next frame, so that what is preloaded then shares a page.
     static void ForgetArt();

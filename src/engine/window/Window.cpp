@@ -1,7 +1,9 @@
 #include "engine/window/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -24,6 +26,14 @@ glm::ivec2 FitDesktop(glm::ivec2 wanted) {
     return glm::round(size * std::min({grown, kLargestShare * float(desktop.h) / size.y, float(desktop.w) / size.x}));
 }
 
+// GL drivers keep allocations in their globals for good. Once unloaded, those would be reported as our leaks.
+void KeepLibrariesLoaded() {
+    const std::unique_ptr<void, int (*)(void*)> program(dlopen(nullptr, RTLD_LAZY), dlclose);
+    link_map* library = nullptr;
+    if (dlinfo(program.get(), RTLD_DI_LINKMAP, &library) != 0) return;
+    for (; library; library = library->l_next) dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 }  // namespace
 
 Window::Window(const char* videoDriver) {
@@ -36,6 +46,7 @@ Window::Window(const char* videoDriver) {
 }
 
 Window::~Window() {
+    KeepLibrariesLoaded();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -93,3 +104,8 @@ Vec2 Window::ToScreen(int x, int y) const {
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window); }
+
+#ifdef __SANITIZE_ADDRESS__
+// SDL's attempt to reach the desktop's message bus leaves a block behind.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+#endif
