@@ -33,6 +33,8 @@ public:
     void SelfShow();
     void SelfHide();
 
+    // Moves its handler to the top: it lies over any screen that has registered one since it was shown.
+    void TakeBackKey();
     // Presses the single button, or else Cancel.
     void OnButtonBackPressed();
     void onButtonDoneClick() { Answer(kOkIndex); }

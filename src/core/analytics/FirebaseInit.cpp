@@ -1,0 +1,136 @@
+#include "core/analytics/FirebaseInit.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+#include "data/DataManager.h"
+#include "data/config/Zorv_GameInfomation.h"
+#include "engine/scene/Registration.h"
+#include "platform/Platform.h"
+
+REGISTER_COMPONENT(FirebaseInit);
+
+namespace {
+
+using Keys = FirebaseRemoteConfigKey;
+
+constexpr std::chrono::hours kCacheExpiry{3};
+constexpr float kFetchPatienceSeconds = 7;
+
+const RemoteValues defaultValues{
+    {Keys::kMaxEnergy, "6"},
+    {Keys::kShowBodyExplosion, "False"},
+    {Keys::kGoldMove, "true"},
+    {Keys::kGoldDropMultiplier, "1"},
+    {Keys::kGamePlayType, "0"},
+    {Keys::kDieByCrateBox, "1"},
+    {Keys::kHaveFireOnObstacle, "1"},
+    {Keys::kAttackPowerMultiplider, "1"},
+    {Keys::kAttackSpeedMultiplider, "1"},
+    {Keys::kBulletSpeedMultiplider, "1"},
+    {Keys::kDiamondDropRate, "0.1"},
+    {Keys::kDiamondMaxPerSession, "3"},
+    {Keys::kMonsterScale, "2"},
+    {Keys::kGamePlayRectPositionY, "10"},
+    {Keys::kGamePlayRectSizeY, "60"},
+};
+
+RemoteValues fetchedValues;
+
+const std::string& DefaultOf(std::string_view key) {
+    const auto entry = defaultValues.find(key);
+    if (entry == defaultValues.end()) throw std::invalid_argument(fmt::format("there is no remote value '{}'", key));
+    return entry->second;
+}
+
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    Number number{};
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    if (error != std::errc{} || end != text.end() || !std::isfinite(number)) return std::nullopt;
+    return number;
+}
+
+std::optional<bool> ParseBool(std::string_view text) {
+    const auto spells = [text](std::string_view word) {
+        return std::ranges::equal(text, word, {}, [](unsigned char letter) { return std::tolower(letter); });
+    };
+    if (spells("true")) return true;
+    if (spells("false")) return false;
+    return std::nullopt;
+}
+
+template <class Parser>
+auto ValueOrDefault(std::string_view key, Parser parse) {
+    const auto value = parse(FirebaseInit::GetValueRemoteConfig(key));
+    return value ? *value : parse(DefaultOf(key)).value();
+}
+
+// A profile takes its type once, so that a player is not moved from one variant of the game to another.
+void ApplyGamePlayType(DataManager& profile) {
+    const std::optional<int> type = ParseNumber<int>(FirebaseInit::GetValueRemoteConfig(Keys::kGamePlayType));
+    if (!profile.needLoadGamePlayTypeFromRemoteConfig || !type) return;
+    profile.gamePlayType = static_cast<GamePlayType>(*type);
+    profile.needLoadGamePlayTypeFromRemoteConfig = false;
+}
+
+}  // namespace
+
+const std::string& FirebaseInit::GetValueRemoteConfig(std::string_view key) {
+    const auto fetched = fetchedValues.find(key);
+    return fetched != fetchedValues.end() ? fetched->second : DefaultOf(key);
+}
+
+int FirebaseInit::GetInt(std::string_view key) { return ValueOrDefault(key, ParseNumber<int>); }
+
+float FirebaseInit::GetFloat(std::string_view key) { return ValueOrDefault(key, ParseNumber<float>); }
+
+bool FirebaseInit::GetBool(std::string_view key) { return ValueOrDefault(key, ParseBool); }
+
+void FirebaseInit::OnWake() { RegisterPersistentInstance(); }
+
+void FirebaseInit::OnStart() {
+    if (isFirebaseInitialized) return;
+    try {
+        Platform::Get().backend->Start({this, &Self::OnDependenciesChecked});
+    } catch (const std::exception& error) {
+        Log::Error("Check firebase dependencies:{}", error.what());
+    }
+}
+
+void FirebaseInit::OnDestroy() {
+    if (Instance() && Instance() != this) return;
+    isFirebaseInitialized = didFetchRemoteConfig = false;
+    haveFireOnObstacle = true;
+    fetchedValues.clear();
+}
+
+void FirebaseInit::OnDependenciesChecked(RemoteBackend::Status status) {
+    dependencyStatus = status;
+    if (status == RemoteBackend::Status::Available) {
+        InitializeFirebase();
+    } else {
+        Log::Error("Could not resolve all Firebase dependencies: UnavailableOther");
+    }
+}
+
+void FirebaseInit::InitializeFirebase() {
+    CallAfter(kFetchPatienceSeconds, {this, [] { didFetchRemoteConfig = true; }});
+    FetchData();
+    Platform::Get().backend->messageReceived.Add(
+        {this, [](const std::string& sender) { Log::Info("Received a new message from: {}", sender); }});
+    isFirebaseInitialized = true;
+}
+
+void FirebaseInit::FetchData() { Platform::Get().backend->Fetch(kCacheExpiry, {this, &Self::FetchComplete}); }
+
+void FirebaseInit::FetchComplete(bool succeeded, const RemoteValues& values) {
+    didFetchRemoteConfig = true;
+    if (!succeeded) return;
+    fetchedValues = values;
+    if (DataManager* profile = DataManager::Instance()) ApplyGamePlayType(*profile);
+    GameInfo().energyInfo.maxEnergy = GetInt(Keys::kMaxEnergy);
+    haveFireOnObstacle = GetInt(Keys::kHaveFireOnObstacle) == 1;
+}

@@ -1,0 +1,5 @@
+#include "core/widgets/ScreenRectController.h"
+
+#include "engine/scene/Registration.h"
+
+REGISTER_COMPONENT(ScreenRectController, FIELDS(safeArea));

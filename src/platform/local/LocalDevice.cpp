@@ -1,0 +1,37 @@
+#include "platform/local/LocalDevice.h"
+
+#include <SDL.h>
+
+#include <random>
+
+#include "engine/core/Log.h"
+#include "platform/local/support/Journal.h"
+#include "platform/local/support/LocalFiles.h"
+
+namespace {
+
+constexpr const char* kIdFile = "device-id";
+
+// Not from the game's generator: two installations with one seed are still two devices.
+std::string NewId() {
+    std::random_device entropy;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+}
+
+}  // namespace
+
+std::string LocalDevice::Id() {
+    if (id.empty()) id = LocalFiles::ReadText(kIdFile);
+    if (id.empty()) {
+        id = NewId();
+        LocalFiles::WriteText(kIdFile, id);
+    }
+    return id;
+}
+
+void LocalDevice::OpenAddress(const std::string& address) {
+    Journal::Append("addresses.log", address);
+    const bool isWebAddress = address.starts_with("https://") || address.starts_with("http://");
+    if (opensAddresses && isWebAddress && SDL_OpenURL(address.c_str()) != 0)
+        Log::Warning("Cannot open {}: {}", address, SDL_GetError());
+}
