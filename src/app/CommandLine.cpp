@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <random>
 
+#include "engine/core/Files.h"
+
 namespace {
 
 constexpr int kLargestScreenSide = 8192;
@@ -23,8 +25,15 @@ DateTime ParseTime(const std::string& text) {
     return *time;
 }
 
+std::string ReadProfile(const std::string& file) {
+    const std::string text = Files::Read(file).value_or("");
+    if (text.empty()) throw CLI::ValidationError("--profile", "cannot read " + file);
+    return text;
+}
+
 void AddSharedOptions(CLI::App& app, LaunchOptions& options) {
     app.add_option("--data-dir", options.dataFolder, "The folder for the save and the settings");
+    app.add_flag("--offline", options.offline, "Every service that needs a network fails");
     app.add_option("--scene", options.scene, "For developers: the scene to open first");
     app.add_option_function<std::string>(
         "--size", [&options](const std::string& text) { options.size = ParseSize(text); },
@@ -63,6 +72,9 @@ DriveRequest ParseDriveCommandLine(int argc, char** argv, const std::string& com
     app.add_option_function<std::string>(
         "--now", [&options](const std::string& text) { options.now = ParseTime(text); },
         "The calendar clock at the start");
+    app.add_option_function<std::string>(
+        "--profile", [&options](const std::string& file) { options.profile = ReadProfile(file); },
+        "A plain JSON profile to play with, in place of the save");
     app.add_option("script", request.script, "A file of commands, or - for standard input")->required();
     Parse(app, argc, argv);
     return request;

@@ -1,5 +1,10 @@
 #include "app/GameHost.h"
 
+#include "core/Constant.h"
+#include "core/application/AutoLoadLogin.h"
+#include "data/BuildSettings.h"
+#include "data/DataManager.h"
+#include "data/config/Zorv_GameInfomation.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
@@ -8,12 +13,27 @@
 #include "engine/data/Resources.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "engine/storage/Preferences.h"
+#include "platform/local/LocalPlatform.h"
 
 namespace {
 
 constexpr const char* kTitle = "Tessarine";
-constexpr const char* kFirstScene = "Loading";
+constexpr const char* kSingletons = "Core/Singletons";
+
+void OpenFirstScene(const LaunchOptions& options) {
+    // Read now, so that a mistake in them stops the start and is never taken for an unreadable save.
+    BuildSettings::Get();
+    GameInfo();
+    const std::string scene = options.scene.empty() ? Constant::kSceneLogin : options.scene;
+    Resources::Document("Scenes", scene);
+
+    DataManager::SetInstance(options.profile.empty() ? nullptr : DataManager::Load(options.profile));
+    AutoLoadLogin::loadedLogin = !options.scene.empty();
+    Template(kSingletons).Make();
+    Scenes::LoadNow(scene);
+}
 
 }  // namespace
 
@@ -45,5 +65,6 @@ void GameHost::Start(const LaunchOptions& options) {
         Screen::SetSize(options.size.x, options.size.y);
     }
 
-    Scenes::LoadNow(options.scene.empty() ? kFirstScene : options.scene);
+    InstallLocalPlatform({.offline = options.offline, .opensAddresses = options.windowed});
+    OpenFirstScene(options);
 }

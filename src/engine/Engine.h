@@ -8,6 +8,10 @@ public:
 
     static void RunFrame(double realSeconds, bool draw);
 
+    // What the window aims for. The driver always steps at kFramesPerSecond.
+    static int TargetFrameRate() { return targetFrameRate; }
+    static void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
+
     // No frames run in the background. Components hear of each change through OnBackground.
     static void SetBackground(bool value);
     static bool InBackground() { return inBackground; }
@@ -20,6 +24,7 @@ public:
     static void ShutDown();
 
 private:
+    static inline int targetFrameRate = kFramesPerSecond;
     static inline bool inBackground = false;
     static inline bool wantsToQuit = false;
 };

@@ -38,11 +38,11 @@ void AnimatedPopup::OnDisable() { ApplicationManager::RemoveBackKeyHandler({this
 Animator& AnimatedPopup::Motion() const { return anim ? *anim : Require<Animator>(); }
 
 Routine AnimatedPopup::RunUntilHidden() {
-    const auto hasHidden = [this] {
-        const Animator& motion = Motion();
-        return motion.IsInState("Hidden") || (motion.IsInState("Hide") && motion.NormalizedTime() >= 1);
-    };
-    co_await Until(hasHidden);
+    do {
+        co_await Until([this] { return isClosing; });
+        // By now the animator has taken the trigger. Opening again calls the closing off.
+        co_await Until([this] { return !isClosing || !(Motion().IsLooping() || Motion().IsTransitioning()); });
+    } while (!isClosing);
 
     // Deactivating stops this routine, but only at a wait, and there is none left.
     const Handle<AnimatedPopup> self = this;

@@ -1,6 +1,7 @@
 // The driver's commands for time, scenes and the life of the process.
 #include <fmt/core.h>
 
+#include "core/scenes/SceneLoader.h"
 #include "devtools/driver/Driver.h"
 #include "engine/Engine.h"
 #include "engine/core/Calendar.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-bool HasArrivedIn(const std::string& scene) { return Scenes::ActiveName() == scene && !Scenes::IsLoading(); }
+bool HasArrivedIn(const std::string& scene) { return Scenes::ActiveName() == scene && !Scenes::IsLoading() && !SceneLoader::isLoading; }
 
 void WaitForScene(Driver& driver, const Arguments& arguments) {
     if (!driver.WaitUntil([&] { return HasArrivedIn(arguments.Text(0)); }, arguments.Number(1, Driver::kUsualPatience)))

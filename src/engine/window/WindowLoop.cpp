@@ -18,7 +18,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::chrono::nanoseconds kFramePeriod{1'000'000'000 / Engine::kFramesPerSecond};
+std::chrono::nanoseconds FramePeriod() { return std::chrono::nanoseconds{1'000'000'000 / Engine::TargetFrameRate()}; }
+
 // How soon a signal is noticed in the background.
 constexpr int kBackgroundWaitMs = 200;
 
@@ -49,7 +50,7 @@ WindowLoop::WindowLoop(Window& window) : window(window) {
 }
 
 void WindowLoop::Run() {
-    Clock::time_point last = Clock::now() - kFramePeriod, due = Clock::now();
+    Clock::time_point last = Clock::now() - FramePeriod(), due = Clock::now();
     const auto lap = [&last] {
         const Clock::time_point now = Clock::now();
         return std::chrono::duration<double>(now - std::exchange(last, now)).count();
@@ -63,7 +64,7 @@ void WindowLoop::Run() {
         }
         Engine::RunFrame(lap(), true);
         // Not every display paces us, and some are faster than the game needs.
-        due = std::max(due + kFramePeriod, Clock::now());
+        due = std::max(due + FramePeriod(), Clock::now());
         std::this_thread::sleep_until(due);
     }
 }
