@@ -13,9 +13,9 @@ struct LaunchOptions {
     bool windowed = false;             // otherwise there is no window and no sound
     std::filesystem::path dataFolder;  // empty for the player's own
     std::string scene;                 // empty for the game's first
-    glm::ivec2 size{0    std::string profile;  // a plain profile text to play with, in place of the save
-    bool offline = false;  // every service that needs a network fails
-};                // zero for the usual
+    glm::ivec2 size{0};                // zero for the usual
     std::uint64_t seed = 1;
     std::optional<DateTime> now;  // the device's clock when absent
+    std::string profile{};        // a plain profile text to play with, in place of the save
+    bool offline = false;         // every service that needs a network fails
 };

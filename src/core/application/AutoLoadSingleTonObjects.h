@@ -1,5 +1,5 @@
-// Makes the objects that last for the whole run, once and in list order. Start-up makes the one in Core/Singletons before
-// it opens the first scene, so no scene needs a copy.
+// Makes the objects that last for the whole run, once and in list order. Start-up makes the one in Core/Singletons
+// before it opens the first scene, so no scene needs a copy.
 #pragma once
 
 #include <vector>

@@ -9,7 +9,9 @@
 
 namespace {
 
-bool HasArrivedIn(const std::string& scene) { return Scenes::ActiveName() == scene && !Scenes::IsLoading() && !SceneLoader::isLoading; }
+bool HasArrivedIn(const std::string& scene) {
+    return Scenes::ActiveName() == scene && !Scenes::IsLoading() && !SceneLoader::isLoading;
+}
 
 void WaitForScene(Driver& driver, const Arguments& arguments) {
     if (!driver.WaitUntil([&] { return HasArrivedIn(arguments.Text(0)); }, arguments.Number(1, Driver::kUsualPatience)))

@@ -1,4 +1,5 @@
-// Fills the Platform with the stand-ins, which keep their state under "services" in the data folder. Called at start-up.
+// Fills the Platform with the stand-ins, which keep their state under "services" in the data folder. Called at
+// start-up.
 #pragma once
 
 struct LocalPlatformOptions {
