@@ -46,7 +46,8 @@ void Camera::DrawInto(DrawList& list, const Rect& screenRect) const {
     const Quat rotation = Object().Rotation();
     const ViewPoint view{Object().Position(), rotation * kRight, rotation * kUp, rotation * kForward};
     list.PushView(Projection(screenRect.width / screenRect.height) * View(), screenRect, embedded ? 0 : artDensity);
-    for (Renderable* renderable : PaintOrder(view, subject.Get(), layers)) renderable->Draw(list, view);
+    for (Renderable* renderable : PaintOrder(view, subject.Get(), layers))
+        Guarded([&] { renderable->Draw(list, view); });
     list.PopView();
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Atlas.h"
@@ -53,7 +54,7 @@ const DrawList& Compose(Device& on) {
     const int rasterisedBefore = on.atlas.DrawingsRasterised();
     on.list.Begin(Screen::Size());
     Camera::DrawAll(on.list);
-    if (drawOverlay) drawOverlay(on.list);
+    if (drawOverlay) Guarded([&] { drawOverlay(on.list); });
     lastFrame = {.drawCalls = int(on.list.Batches().size()),
                  .triangles = int(on.list.Indices().size() / 3),
                  .drawingsRasterised = on.atlas.DrawingsRasterised() - rasterisedBefore,
@@ -76,7 +77,7 @@ void Graphics::SetOverlay(void (*draw)(DrawList&)) { drawOverlay = draw; }
 void Graphics::DrawFrame() {
     Device& on = AnyDevice();
     on.atlas.BeginFrame(Screen::Size());
-    RunPreloads(on.atlas);
+    Guarded([&] { RunPreloads(on.atlas); });
     if (!on.visible) return on.renderer.DrawUnseen(Compose(on), Screen::Width(), Screen::Height());
     on.renderer.Draw(Compose(on), on.window->ScreenArea());
     on.window->Present();
