@@ -1,6 +1,7 @@
 // The 3-2-1 between the pause overlay and play. Its animation, on real time, calls Countdown twice and then Finish.
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 
 class Text;
@@ -20,6 +21,8 @@ private:
     void ShowNumber(int number);
 
     Handle<Text> txtCountdown;
+    AudioClip soundTick;
+    AudioClip soundGo;
 
     int num = 0;
     Callback<> callbackWhenFinish;

@@ -21,7 +21,6 @@ public:
 private:
     Routine RoutineShow(RoutineHandle earlier, std::string name, std::string score, std::string avatarUrl);
     Routine RoutineEnd(RoutineHandle earlier);
-    Routine SlideOut();
     void DoSetValues(const std::string& score, const std::string& name, const std::string& avatarUrl);
     void DoRefreshAvatar(Sprite avatar);
 

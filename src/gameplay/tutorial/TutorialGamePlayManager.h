@@ -71,7 +71,6 @@ private:
 
     Tween MovePanelIn(SceneObject& panel);
     Tween MovePanelOut(SceneObject& panel);
-    Routine FlashRevive();
 
     Template waveZombie;
     Template waveSurvivor;

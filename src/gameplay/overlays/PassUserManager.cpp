@@ -1,0 +1,57 @@
+#include "gameplay/overlays/PassUserManager.h"
+
+#include "core/helpers/Animator_Extension.h"
+#include "core/widgets/ScreenRectController.h"
+#include "engine/animation/Animator.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/graphics/Text.h"
+#include "engine/scene/Registration.h"
+
+REGISTER_COMPONENT(PassUserController, FIELDS(textScore, textName, spriteRendererAvatar, anim, spriteAvatarDefault));
+
+RoutineHandle PassUserController::DoShow(const std::string& userName, const std::string& userScore,
+                                         const std::string& userAvatar) {
+    SetActive(true);
+    return lastChange = StartRoutine(RoutineShow(lastChange, userName, userScore, userAvatar));
+}
+
+RoutineHandle PassUserController::DoEnd() {
+    if (!IsActive()) return {};
+    return lastChange = StartRoutine(RoutineEnd(lastChange));
+}
+
+Routine PassUserController::RoutineShow(RoutineHandle earlier, std::string name, std::string score,
+                                        std::string avatarUrl) {
+    co_await RoutineEnd(earlier);
+    DoSetValues(score, name, avatarUrl);
+    anim->Play("Show");
+    co_await Animator_Extension::WaitForFinish(anim);
+}
+
+Routine PassUserController::RoutineEnd(RoutineHandle earlier) {
+    co_await earlier;
+    if (!anim->IsInState("Show")) co_return;
+    anim->Play("Hide");
+    co_await Animator_Extension::WaitForFinish(anim);
+}
+
+void PassUserController::DoSetValues(const std::string& score, const std::string& name, const std::string& avatarUrl) {
+    textScore->SetText(score);
+    textName->SetText(name);
+    DoRefreshAvatar({});
+    // TODO(services): WebserviceHelper::DeleteImageOnFinishedAction(urlAvatar), then GetImage -> DoRefreshAvatar.
+    urlAvatar = avatarUrl;
+}
+
+void PassUserController::DoRefreshAvatar(Sprite avatar) {
+    spriteRendererAvatar->sprite = avatar ? avatar : spriteAvatarDefault;
+}
+
+RoutineHandle PassUserManager::DoShow(const std::string& name, const std::string& Score, const std::string& imageAvatar,
+                                      bool /*isHigherScore*/) {
+    return Controller().DoShow(name, Score, imageAvatar);
+}
+
+RoutineHandle PassUserManager::DoHide() { return isShowing() ? Controller().DoEnd() : RoutineHandle{}; }
+
+SceneObject* PassUserManager::GetParent() const { return ScreenRectController::Instance()->safeArea; }
