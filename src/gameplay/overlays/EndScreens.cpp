@@ -33,6 +33,6 @@ void LoseScreenControler::SetUp() {
     tfHighScore->SetText(fmt::format("HighScore:{}", Profile().highScore));
 }
 
-void LoseScreenControler::Restart() { GameMain::ChangePage(GameMain::Page::GamePlay); }
+void LoseScreenControler::Restart() { GameMain::ChangePage(GameMain::PageID::GamePlay); }
 
 void LoseScreenControler::Home() { SceneLoader::LoadLevel(Constant::kSceneHome); }
