@@ -38,8 +38,7 @@ constexpr BossLevelTier kBossLevelTiers[] = {
 };
 
 void SetShipImmortal(bool value) {
-    PcPlayerManager* team = PcPlayerManager::GetInstance();
-    if (team && team->shipController) team->shipController->isImmortal = value;
+    if (PcPlayerControler* ship = PcPlayerManager::CurrentShip()) ship->hits().isImmortal = value;
 }
 
 std::string ScoreText(float score) { return StaticObj::convertMoneyToLocalLocale(std::trunc(score)); }

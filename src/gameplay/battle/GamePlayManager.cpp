@@ -45,7 +45,7 @@ constexpr int kPrefilledBullets = 45;
 constexpr int kPrefilledShotEffects = 60;
 constexpr int kPrefilledHitEffects = 30;
 
-PcPlayerControler& Ship() { return *PcPlayerManager::GetInstance()->shipController; }
+PcPlayerControler& Ship() { return *PcPlayerManager::CurrentShip(); }
 
 void Prefill(const char* pool, Template source, int count) {
     if (source) Pools::Get(pool).Prefill(source, count);
@@ -97,7 +97,7 @@ void GamePlayManager::OnStart() {
     CalculateTotalTeamPower();
     WaveManager::Instance()->Install();
     BackgroundManager::Instance()->Install();
-    RegisterPickUpRectangles();
+    ItemManager::Instance()->colliderNeedToCheck = Ship().PickUpRectangles();
     if (GamePlaySetting::IsStoryMode()) PrefillPools();
 
     AudioManager::PlayMusic(currentGamePlayInfo().GetPlayback());
@@ -114,13 +114,8 @@ void GamePlayManager::CalculateTotalTeamPower() {
     Log::Info("totalTeamPower={}", totalTeamPower);
 }
 
-void GamePlayManager::RegisterPickUpRectangles() {
-    ItemManager::Instance()->colliderNeedToCheck = {Ship().myCollider, Ship().aura.magnetAura->Get<MyCollider2D>(),
-                                                    Ship().colliderOfPermanentMagnet};
-}
-
 void GamePlayManager::PrefillPools() {
-    const GunControler& gun = *Ship().mainGun;
+    const GunControler& gun = *Ship().guns().mainGun;
     const Template bullet = gun.CurrentBulletPrefab();
     const int level = PcPlayerManager::GetInstance()->mainShipDetail->bulletLevel;
     Prefill(Constant::poolNameBullets, bullet, kPrefilledBullets);
@@ -157,11 +152,11 @@ void GamePlayManager::AndroidOnBackClicked() {
 
 void GamePlayManager::OnInterrupted() {
     if (BossResultManager::isShowing() || TutorialGamePlayManager::isShowingGamePlayTutorial) return;
-    if (PcPlayerManager::GetInstance()->shipController) PauseManager::DoShow();
+    if (PcPlayerManager::CurrentShip()) PauseManager::DoShow();
 }
 
 void GamePlayManager::SetUpStyleKillingMonster() {
-    const float gun = Ship().mainGun->Position().y;
+    const float gun = Ship().guns().mainGun->Position().y;
     const float depth = std::abs(StaticObj::FieldTop() - gun);
     styleKillingMonster = {
         {1, gun + depth / 2, gun + depth},

@@ -97,7 +97,6 @@ private:
 
     void ChooseStoryMode();
     void CalculateTotalTeamPower();
-    void RegisterPickUpRectangles();
     void PrefillPools();
     void CountBossLevel();
     void ShowBossRating();

@@ -92,8 +92,7 @@ void PauseController::OnClickButtonExit() {
     if (!GamePlayManager::GetInstance()) return;
     Log::Info(">>> Exit");
     ResumeToPlay();
-    PcPlayerManager* team = PcPlayerManager::GetInstance();
-    if (team && team->shipController) team->shipController->SetUpForcedDie();
+    if (PcPlayerControler* ship = PcPlayerManager::CurrentShip()) ship->hits().SetUpForcedDie();
 }
 
 void PauseButton::OnClickButtonPause() {

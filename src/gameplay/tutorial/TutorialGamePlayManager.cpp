@@ -1,6 +1,5 @@
 #include "gameplay/tutorial/TutorialGamePlayManager.h"
 
-#include "combat/enemies/CollectableDrone.h"
 #include "combat/ship/PcPlayerControler.h"
 #include "combat/ship/PcPlayerManager.h"
 #include "core/Constant.h"
@@ -39,7 +38,7 @@ constexpr float kPanelSlideSeconds = 0.3f;
 
 constexpr float kReviveSeconds = 1;
 
-PcPlayerControler& Ship() { return *PcPlayerManager::GetInstance()->shipController; }
+PcPlayerControler& Ship() { return *PcPlayerManager::CurrentShip(); }
 
 std::vector<Handle<SceneObject>> ItemsOnField() { return Pools::Get(Constant::poolNameItem).Spawned(); }
 
@@ -167,7 +166,7 @@ Routine TutorialGamePlayManager::SaveSurvivors() {
     const std::vector<SpawnedMonster> members = currentWavePattern->spawnedMonsters;
     for (const SpawnedMonster& member : members) {
         const Handle<SceneObject> survivor = member.transformOfMonster;
-        const Callback<> rescue{this, [survivor] { Ship().OnCollectDrone(survivor->Get<CollectableDrone>()); }};
+        const Callback<> rescue{this, [survivor] { Ship().OnCollectDrone(*survivor); }};
         co_await WaitForMember(survivor, kSurvivorWave);
         co_await ShowSwipeTutorialForTarget(survivor, kSurvivorDepth, kTargetWidth, rescue);
     }

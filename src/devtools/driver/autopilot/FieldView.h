@@ -1,0 +1,66 @@
+// The battlefield as the autopilot sees it: where things are on the screen, how they have moved since the last look,
+// and how fast each kind of enemy has been dying. It reads nothing that a watchful player could not see.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+class EnemyControler;
+class SceneObject;
+class Shape;
+
+// Vectors are (x, z) on the field.
+struct Sighting {
+    Vec2 center{0};
+    Vec2 halfSize{0};
+    Vec2 velocity{0};
+    bool hurts = false;
+    bool canBeShot = false;
+    float secondsToKill = 0;  // Under the ship's fire.
+    float worth = 0;          // Of shooting it or picking it up.
+};
+
+struct FieldPicture {
+    Sighting ship;
+    std::vector<Sighting> things;
+    std::vector<Sighting> warnedLanes;  // Where a meteor is about to fall.
+};
+
+class FieldView {
+public:
+    FieldPicture Look(const SceneObject& ship);
+
+private:
+    struct Trace {
+        Vec2 center{0};
+        float hp = 0;
+        float fullHp = 0;
+    };
+    // Recent shooting at one kind of enemy. It starts hopeful.
+    struct KillRate {
+        float healthBars = 1;
+        float seconds = 0.6f;
+    };
+
+    Sighting Follow(const void* identity, Vec2 center, Vec2 halfSize);
+    void SeeShape(const Shape& shape, FieldPicture& picture);
+    void SeeEnemy(const Shape& shape, const EnemyControler& enemy, Sighting& sighting, const Sighting& ship);
+    void LearnFromTarget();
+
+    struct Target {
+        const void* identity = nullptr;
+        std::string kind;
+        float depth = 0;
+    };
+
+    std::map<const void*, Trace> traces;  // The keys are only compared.
+    std::map<const void*, Trace> lastTraces;
+    std::map<std::string, KillRate> killRates;
+    Target target;  // The nearest enemy in the line of fire.
+    Target lastTarget;
+    double lastLook = 0;
+    float elapsed = 0;  // Game seconds between the last two looks.
+};
