@@ -50,7 +50,9 @@ void BossResultTest::OnClickShowRating() {
 
 void BossResultTest::OnClickShowMissed() { BossResultManager::DoShowMissed(); }
 
-void TreasureBoxTest::OnClickShow() { TreasureBoxManager::DoShow(sprite, {this, [] { Log::Info("Touched"); }}, "1200"); }
+void TreasureBoxTest::OnClickShow() {
+    TreasureBoxManager::DoShow(sprite, {this, [] { Log::Info("Touched"); }}, "1200");
+}
 
 void EndScreenTest::OnClickShow() { screen->SetActive(true); }
 void EndScreenTest::OnClickHide() { screen->SetActive(false); }

@@ -22,7 +22,7 @@ constexpr float kBossResultSeconds = 5;
 
 struct BossLevelTier {
     int level;
-    int Zorv_GameStatisticData::*total;
+    std::int64_t Zorv_GameStatisticData::*total;
     Zorv_IAchievementInfo::Type achievement;
     int ValueCheckAchievementStatisticInGame::*inThisBattle;
 };
@@ -90,6 +90,7 @@ Routine GamePlayManager::DoActionEndGame(StatusEndGame status, float delay) {
         if (BossResultManager::isShowing()) BossResultManager::Controller().SetActive(false);
         co_await Settle();
     } else if (status == StatusEndGame::win) {
+        killBossInfo.EndFight();
         co_await Seconds(delay);
         currentStatusEndGame = status;
         ShowBossRating();

@@ -117,9 +117,8 @@ void GamePlayManager::CalculateTotalTeamPower() {
 void GamePlayManager::PrefillPools() {
     const GunControler& gun = *Ship().guns().mainGun;
     const Template bullet = gun.CurrentBulletPrefab();
-    const int level = PcPlayerManager::GetInstance()->mainShipDetail->bulletLevel;
     Prefill(Constant::poolNameBullets, bullet, kPrefilledBullets);
-    Prefill(Constant::poolNameEffects, gun.bulletLevelInfo.at(level - 1).effShot, kPrefilledShotEffects);
+    Prefill(Constant::poolNameEffects, gun.effShot(), kPrefilledShotEffects);
     Prefill(Constant::poolNameEffects, bullet.Get<BulletInfo>()->effectHit, kPrefilledHitEffects);
 }
 

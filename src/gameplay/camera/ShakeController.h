@@ -29,6 +29,7 @@ public:
     void OnWake() override;
 
     State state = State::none;
+    bool canShake = true;
 
 private:
     struct Pose {
@@ -44,7 +45,6 @@ private:
     float m_shakeDecay = 0.03f;  // intensity lost in a step
     bool isChangePosition = true;
     bool isChangeRotation = false;
-    bool canShake = true;
 
     float save_shakeIntensity = 0;
     Pose worldOrigin;

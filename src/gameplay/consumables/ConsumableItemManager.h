@@ -44,6 +44,8 @@ public:
 
     void OnWake() override { RegisterInstance(); }
 
+    Handle<Button> btn_FinalDash;
+
     Item randomEffectItem;
     Item powerShotItem;
     Item slowWaveItem;
@@ -64,7 +66,6 @@ private:
     Handle<Button> btn_PowerShot;
     Handle<Button> btn_SlowWave;
     Handle<Button> btn_SuperHyperDash;
-    Handle<Button> btn_FinalDash;
     Handle<SceneObject> shadow;
 
     float saveTimeScale = 1;

@@ -21,7 +21,8 @@ void WinScreenControler::SetUp() {
     imgRating->sprite = imageRating.at(fight.rate);
     tfTotalScore->SetText(fmt::format("Total: {}", ClampToInt(fight.totalScoreKillBoss)));
     tfScoreKillBoss->SetText(fmt::format("Score: {}", ClampToInt(fight.scoreKillBoss)));
-    tfScoreRating->SetText(fmt::format("Bonus: +{}% [{}]", ClampToInt(rating.scorePercentBonus * 100), rating.rateName));
+    tfScoreRating->SetText(
+        fmt::format("Bonus: +{}% [{}]", ClampToInt(rating.scorePercentBonus * 100), rating.rateName));
 }
 
 void LoseScreenControler::SetUp() {

@@ -14,8 +14,8 @@ REGISTER_COMPONENT(ResultsController,
                    FIELDS(panelPlayerHolder, panelPlayerStartPosition, panelContainer, panelNewRecord,
                           TextCoinsCollected, TextTotalScore, TextTitleResult, confettiRain, confettiCannonLeft,
                           confettiCannonRight, panelButtonOK, panelScore, panelGold, soundShowPlayer, soundLandPlayer,
-                          soundShowText, soundShowButtons, soundNewBest, soundSwing, shipScaleInFlight,
-                          shipScaleLanded, shipRotationLanded),
+                          soundShowText, soundShowButtons, soundNewBest, soundSwing, shipScaleInFlight, shipScaleLanded,
+                          shipRotationLanded),
                    ACTIONS(OnClickButtonContinue, OnClickButtonShare, OnPlaySoundShowPlayer, OnPlaySoundLandPlayer,
                            OnPlaySoundShowText, OnPlaySoundNewBest, OnPlaySoundSwing));
 

@@ -17,8 +17,8 @@
 
 REGISTER_COMPONENT(TutorialGamePlayManager,
                    FIELDS(tutorialGamePlayModeInfo, waveZombie, waveSurvivor, waveItem, waveZombieBig, waveBoss,
-                          canvasGamePlayTutorial, panelMission, txtMissionDescription, txtOnPanelSwipe,
-                          panelSwipeRight, panelSwipeLeft, panelRevive, hintTimeScale),
+                          canvasGamePlayTutorial, panelMission, txtMissionDescription, txtOnPanelSwipe, panelSwipeRight,
+                          panelSwipeLeft, panelRevive, hintTimeScale),
                    ACTIONS(OnReviveClick));
 
 namespace {

@@ -8,6 +8,7 @@
 #include "devtools/driver/autopilot/LaneChoice.h"
 #include "engine/Engine.h"
 #include "engine/canvas/CanvasQuery.h"
+#include "engine/canvas/controls/Button.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -43,7 +44,7 @@ private:
         PcPlayerControler* ship = battle ? PcPlayerManager::CurrentShip() : nullptr;
         if (ship && battle->IsSettled()) {
             DismissAchievement();
-        } else if (ship && ConsumableItemManager::Instance()->IsAskingForUsingFinalDash()) {
+        } else if (ship && !battle->HasEnded() && ConsumableItemManager::Instance()->IsAskingForUsingFinalDash()) {
             TakeFinalDash();
         } else if (ship && ship->canTouch && Time::Scale() > 0) {
             Steer(ship);
@@ -74,7 +75,9 @@ private:
             return;
         }
         const float x = ship.Position().x;
-        const float step = MoveTowards(x, std::clamp(course + miss, -kFieldEdge, kFieldEdge), reflexes.speed / Engine::kFramesPerSecond) - x;
+        const float step = MoveTowards(x, std::clamp(course + miss, -kFieldEdge, kFieldEdge),
+                                       reflexes.speed / Engine::kFramesPerSecond) -
+                           x;
         if (std::abs(step) < 0.01f) return;
         finger->x += step / (ship.steering().screenToGameMultiplier() * Profile().sensitive);
         Input::FeedPointerMove(*finger);
@@ -89,7 +92,7 @@ private:
         Lift();
         driver.Wait(kThinkingSeconds);
         const ConsumableItemManager* consumables = ConsumableItemManager::Instance();
-        if (consumables->IsAskingForUsingFinalDash()) driver.Tap(ScreenPointOf(*consumables->btn_FinalDash));
+        if (consumables->IsAskingForUsingFinalDash()) driver.Tap(ScreenPointOf(consumables->btn_FinalDash->Object()));
     }
 
     void DismissAchievement() {

@@ -61,7 +61,8 @@ FieldPicture FieldView::Look(const SceneObject& ship) {
     }
     for (const SceneObject* object : Pools::Get(Constant::poolNameMeteor).Spawned()) {
         const MeteorControler* meteor = object->Get<MeteorControler>();
-        if (meteor && meteor->IsWarning()) {
+        if (meteor &&
+            (meteor->state == MeteorControler::State::intro || meteor->state == MeteorControler::State::wait)) {
             picture.warnedLanes.push_back({.center = {meteor->xActive, 0}, .halfSize = {kLaneHalfWidth, 0}});
         }
     }

@@ -52,7 +52,8 @@ float DangerOf(const Sighting& thing, const Sighting& ship, const Path& path) {
     const auto [first, last] = PassingTimes(thing, ship);
     float danger = 0;
     for (float time = first; time <= last; time += kTimeStep) {
-        const float closeness = Closeness(std::abs(XAt(thing, time) - path.XAt(time)), thing.halfSize.x + ship.halfSize.x);
+        const float closeness =
+            Closeness(std::abs(XAt(thing, time) - path.XAt(time)), thing.halfSize.x + ship.halfSize.x);
         const float urgency = (1 - time / kHorizon) / (time + 0.3f);
         danger = std::max(danger, kCollisionCost * urgency * (closeness < 1 ? closeness / 4 : 1));
     }
