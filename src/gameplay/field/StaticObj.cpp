@@ -6,6 +6,7 @@
 
 #include "core/analytics/FirebaseInit.h"
 #include "core/helpers/List_Extension.h"
+#include "core/screen/CameraIphoneXSupport.h"
 
 namespace {
 
@@ -30,6 +31,11 @@ std::string WithDigitGroups(double number, unsigned decimals) {
     }
     return rounded < 0 ? "-" + text : text;
 }
+
+[[maybe_unused]] const bool kRebuiltWithCamera = [] {
+    CameraIphoneXSupport::onAdapted.Add({ProcessOwner(), &StaticObj::ReCalculateGamePlayRect});
+    return true;
+}();
 
 }  // namespace
 

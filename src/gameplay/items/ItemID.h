@@ -41,3 +41,6 @@ BOOST_DESCRIBE_ENUM(ItemID, gold00, gold01, gold02, gold03, itemSpeedUp, itemDou
 
 // The coin and the three gems: what pays gold, and what a magnet pulls in.
 constexpr bool IsGold(ItemID id) { return id >= ItemID::gold00 && id <= ItemID::gold03; }
+
+// A gun pick-up of any rarity.
+constexpr bool IsGun(ItemID id) { return id >= ItemID::itemLaserGun && id != ItemID::itemDiamond; }
