@@ -131,6 +131,6 @@ void FirebaseInit::FetchComplete(bool succeeded, const RemoteValues& values) {
     if (!succeeded) return;
     fetchedValues = values;
     if (DataManager* profile = DataManager::Instance()) ApplyGamePlayType(*profile);
-    GameInfo().energyInfo.maxEnergy = GetInt(Keys::kMaxEnergy);
+    if (const int maxEnergy = GetInt(Keys::kMaxEnergy); maxEnergy > 0) GameInfo().energyInfo.maxEnergy = maxEnergy;
     haveFireOnObstacle = GetInt(Keys::kHaveFireOnObstacle) == 1;
 }
