@@ -50,7 +50,8 @@ TEST_F(RemoteConfigTest, EachReceiverGetsItsFormOfAnEventAndTheBackendCatchesUpI
     ApplicationManager::instance()->InitFBIfNeeded();
     Play("wait 0.1");
     ApplicationManager::LogEvent("late", {{"rank", "gold"}});
-    EXPECT_THAT(ReportedEvents("backend"), ElementsAre("early wave=3", "vx_first_open", "vx_sign_up", "late rank=gold"));
+    EXPECT_THAT(ReportedEvents("backend"),
+                ElementsAre("early wave=3", "vx_first_open", "vx_sign_up", "late rank=gold"));
     EXPECT_THAT(ReportedEvents("social"), ElementsAre("activation", "late rank=gold (sum 1)"));
     EXPECT_EQ(ReportedEvents("design").back(), "late");
 }

@@ -14,8 +14,9 @@ using SceneLoaderTest = GameTest;
 TEST_F(SceneLoaderTest, AChangeCoversTheScreenFadesTheSoundAndWaitsItsTurn) {
     Resources::Define("Scenes", "First", "children: {}");
     Resources::Define("Scenes", "Second", "children: {}");
-    StartIn("children: {Canvas: {extends: Kit/Canvas, Probe: {}, children: {Go: {extends: Kit/Button, Button: "
-            "{onClick: Add(1)}}}}}");
+    StartIn(
+        "children: {Canvas: {extends: Kit/Canvas, Probe: {}, children: {Go: {extends: Kit/Button, Button: "
+        "{onClick: Add(1)}}}}}");
     std::vector<std::string> loaded;
     Scenes::Loaded().Add({&SceneLoader::Instance(), [&] { loaded.push_back(Scenes::ActiveName()); }});
     LoadingCanvas::Instance()->Show();
