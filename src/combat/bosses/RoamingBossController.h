@@ -13,7 +13,7 @@ public:
     void ResetData() override;
 
     void MoveToRandomPosition();
-    virtual void Shot() = 0;
+    virtual void Shot() {}
     void AnimShotFinished() { MoveToRandomPosition(); }
 
     Handle<GunControler> gunOnMiddleControler;  // A thrower needs none.
