@@ -5,14 +5,18 @@
 
 #include <memory>
 
+class AdNetwork;
 class AnalyticsReceiver;
 class CloudFolder;
 class Device;
+class HttpClient;
 class InstallReferrer;
 class Notifications;
 class RemoteBackend;
+class Sharing;
 class SignInProvider;
 class SocialNetwork;
+class Store;
 
 struct Platform {
     static Platform& Get();
@@ -20,7 +24,11 @@ struct Platform {
     std::shared_ptr<Device> device;
     std::shared_ptr<InstallReferrer> installReferrer;
     std::shared_ptr<Notifications> notifications;
+    std::shared_ptr<Sharing> sharing;
 
+    std::shared_ptr<HttpClient> http;
+    std::shared_ptr<Store> store;
+    std::shared_ptr<AdNetwork> adverts;
     std::shared_ptr<RemoteBackend> backend;
     std::shared_ptr<CloudFolder> cloud;
 
