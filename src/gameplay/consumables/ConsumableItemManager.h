@@ -60,7 +60,7 @@ private:
     bool IsRandomEffect(Zorv_IConsumableItemInfo::Type type) const;
     Item RandomEffectOrStock(Zorv_IConsumableItemInfo::Type type) const;
     void SetUpButtons();
-    void ShowQuestion(bool shown);
+    void CloseQuestion();
     Routine AwaitAnswer();
 
     Handle<Button> btn_PowerShot;

@@ -29,7 +29,8 @@ public:
     float selfDestructionTime = 0.5f;
 
 private:
-    Routine DoActionFollowObj();
+    // Late, so that the effect does not trail what it follows by a frame.
+    void OnLateUpdate() override;
 
     Handle<SceneObject> objjectFollow;
     FieldDrift drift;

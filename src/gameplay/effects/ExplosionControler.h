@@ -29,5 +29,6 @@ private:
 
     float destination = 0;  // Along Z.
     bool isInstalled = false;
+    bool isDrifting = false;
     FieldDrift drift;
 };

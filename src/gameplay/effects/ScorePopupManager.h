@@ -6,7 +6,9 @@
 
 #include "core/Singleton.h"
 #include "engine/core/Color.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+
+class ScorePopupController;
 
 class ScorePopupManager : public Component, public Singleton<ScorePopupManager> {
     COMPONENT(ScorePopupManager, Component)
@@ -17,4 +19,10 @@ public:
     static void CreatePopup(Vec3 position, const std::string& text, Color color, float speed);
 
     void OnWake() override;
+
+private:
+    ScorePopupController& Spawn(Vec3 position) const;
+
+    Template popup;
+    int prefillCount = 0;
 };

@@ -44,7 +44,6 @@ public:
 
 private:
     Routine CheckCollisions();
-    Routine AllowCollection();
     Routine FlyToPlayer();
     bool HasLeftField() const;
     void StopAtSideLimits();

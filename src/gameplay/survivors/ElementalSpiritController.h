@@ -29,7 +29,7 @@ public:
     std::vector<Handle<IGunController>> gunController;
 
 private:
-    Routine FireForAWhile();
+    void Enter(State next);
     void FreePlace();
     Vec3 AtOwnHeight(Vec2 fieldPoint) const;
 

@@ -5,7 +5,6 @@
 #include "engine/scene/Template.h"
 
 class Animator;
-class Body;
 class Ragdoll;
 class SurvivorAttack;
 class SurvivorGroup;

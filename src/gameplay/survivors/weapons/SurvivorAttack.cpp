@@ -1,0 +1,29 @@
+#include "gameplay/survivors/weapons/SurvivorAttack.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Registration.h"
+
+REGISTER_COMPONENT(WeaponAnimationEvent, ACTIONS(Release));
+REGISTER_COMPONENT(SurvivorAttack, FIELDS(delayBetweenAttacks, attackDamageRatio, animator, animationEvent));
+
+void SurvivorAttack::OnEnable() {
+    StopRoutines();
+    StartRoutine(KeepFiring());
+}
+
+Routine SurvivorAttack::KeepFiring() {
+    // The schedule keeps its period however long each animation takes.
+    double shotTime = Time::Now() + Random::Range(0.0f, delayBetweenAttacks);
+    while (true) {
+        shotTime += delayBetweenAttacks;
+        co_await Until([&] { return Time::Now() >= shotTime; });
+        if (animator) {
+            animationEvent->hasReleased = false;
+            animator->SetTrigger("Fire");
+            co_await Until([&] { return animationEvent->hasReleased; });
+        }
+        Fire();
+    }
+}
