@@ -90,19 +90,11 @@ void ItemRewards::Grant(ItemID id, int goldBonus, PcPlayerControler& ship) {
         case itemDoubleScore:
             ship.powerUps().UsingDoubleScore();
             return CountPowerUp(*battle, &MissionStatistic::collectDoubleScore);
-        case itemTreasure:
-            ++battle->collectionInfo.treasure;
-            return;
-        case itemDiamond:
-            Profile().diamond = ClampedSum(Profile().diamond, 1);
-            return;
-        case itemLevelUp:
-            return ship.guns().OnCollectLevelUpItem();
-        case itemFireRateUp:
-            return ship.guns().OnCollectFireRateUpItem();
-        case itemDoubleBullet:
-            return FitGun(itemPistolGun, ship.guns());
-        default:
-            return FitGun(id, ship.guns());
+        case itemTreasure: ++battle->collectionInfo.treasure; return;
+        case itemDiamond: Profile().diamond = ClampedSum(Profile().diamond, 1); return;
+        case itemLevelUp: return ship.guns().OnCollectLevelUpItem();
+        case itemFireRateUp: return ship.guns().OnCollectFireRateUpItem();
+        case itemDoubleBullet: return FitGun(itemPistolGun, ship.guns());
+        default: return FitGun(id, ship.guns());
     }
 }

@@ -12,8 +12,9 @@
 #include "gameplay/survivors/SurvivorGroup.h"
 #include "gameplay/survivors/weapons/SurvivorAttack.h"
 
-REGISTER_COMPONENT(Survivor, FIELDS(effectDie, smoothTimeToFollowPlayer, animator, survivalAttack, dragdoll, dieForceMin,
-                                    dieForceMax, dieWithPCForceMin, dieWithPCForceMax, hitShape, transformShadow));
+REGISTER_COMPONENT(Survivor,
+                   FIELDS(effectDie, smoothTimeToFollowPlayer, animator, survivalAttack, dragdoll, dieForceMin,
+                          dieForceMax, dieWithPCForceMin, dieWithPCForceMax, hitShape, transformShadow));
 
 namespace {
 constexpr float kSpacing = 1;  // Behind the one in front.
