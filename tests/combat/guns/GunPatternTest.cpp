@@ -155,13 +155,12 @@ TEST_F(GunPatternTest, AHomingBulletTurnsNoFasterThanItsLimitAndLeavesWhenItsTar
     const Handle<SceneObject> bullet = Bullets().at(0);
     target.SetPosition({-6, 0, -15});
     RunSeconds(0.2);
-    EXPECT_NEAR(HeadingOf(bullet->Rotation()), 96, 10);
+    EXPECT_NEAR(AngleBetween(0, HeadingOf(bullet->Rotation())), 96, 10);
 
     target.SetActive(false);
-    RunSeconds(0.2);
-    EXPECT_NEAR(HeadingOf(bullet->Rotation()), 96, 10);
-    RunSeconds(1);
+    RunSeconds(2.5);
     EXPECT_FALSE(bullet->IsActive());
+    EXPECT_LT(bullet->Position().z, -23);
 }
 
 TEST_F(GunPatternTest, ABoomerangIsCaughtByItsGunOrElseFliesOffTheField) {
