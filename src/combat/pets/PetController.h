@@ -10,6 +10,7 @@
 #include "combat/particleguns/Zorv_CallbackManagers.h"
 #include "combat/ship/CharactorParameterBonus.h"
 #include "engine/scene/Template.h"
+#include "gameplay/effects/AuraInfo.h"
 
 class IGunController;
 class ItemLauncherController;
@@ -34,6 +35,8 @@ public:
     void SetUpWakeUp();
     bool IsSleepping() const { return isSleepping; }
 
+    void OnWake() override;
+
     std::shared_ptr<Zorv_PetDetail> petDetail;
     Handle<PcPlayerControler> myHost;
     Zorv_PetCallbackManager callbackManager;
@@ -54,11 +57,14 @@ protected:
 private:
     void OnLateUpdate() override;
     void SetAsleep(bool asleep);
+    void WakeUp() { SetAsleep(false); }
 
     std::vector<Handle<IGunController>> gunControllers;
-    Handle<SceneObject> sleepAura;
+    AuraInfo sleepAuraInfo;
     Template itemLauncherTemplate;
+    Handle<SceneObject> shadow;  // Hidden in the template, to keep it out of the menus' pictures.
 
+    Handle<SceneObject> sleepAura;
     std::vector<Handle<ItemLauncherController>> itemLaunCher;
     Handle<SceneObject> objFollow;
     bool hasFollowed = false;

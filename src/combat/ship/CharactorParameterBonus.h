@@ -1,6 +1,8 @@
 // What boosts and pets' abilities add to a ship's or a pet's own values. Each of them has one record.
 #pragma once
 
+class IGunController;
+
 struct CharactorParameterBonus {
     float percentDamageBonus = 0;
     float criticalChanceBonus = 0;
@@ -27,4 +29,7 @@ struct CharactorParameterBonus {
     bool applyIceElementToGun = false;
     bool applyLightningElementToGun = false;
     bool applyDarkElementToGun = false;
+
+    // The damage bonuses, and the element if there is one.
+    void ApplyTo(IGunController& gun) const;
 };

@@ -15,13 +15,12 @@
 #include "combat/ship/ShipHits.h"
 #include "combat/ship/ShipPowerUps.h"
 #include "combat/ship/ShipSteering.h"
-#include "engine/tween/Tween.h"
 
 class Animator;
+class AuraOfPcPlayer;
 class MyCollider2D;
 class PetController;
 class SurvivorGroup;
-struct AuraOfPcPlayer;
 struct Zorv_IShipInfo;
 struct Zorv_ShipDetail;
 
@@ -59,8 +58,12 @@ public:
     // Rescues the survivor of the collectable drone on or above that object.
     void OnCollectDrone(SceneObject& drone);
 
-    // Wrecks the ship, whatever has killed it.
-    virtual void SelfDestruction();
+    // An effect follows the ship. An explosion stays where it was set off, with its template's damage and sound.
+    void ShowEffect(Template effectTemplate) const;
+    void SetOffExplosion(Template explosionTemplate) const;
+
+    // What a variant has to put away when the ship dies.
+    virtual void OnWrecked() {}
 
     State state = State::none;
     bool canTouch = false;  // Drags move the ship.
@@ -84,6 +87,4 @@ protected:
 private:
     void InstallBasicParameter();
     void FinishIntro();
-
-    Tween introFlight;
 };

@@ -42,6 +42,8 @@ public:
     void PauseShotAll();
     void ResumeShotAll();
     void SetRangeShot(float rangeShot);
+    // How far the guns of a ship or a pet reach, unless they are told otherwise.
+    static float DefaultRangeOf(const SceneObject& member);
 
     Template GetSavePlayerTemplate() const { return save_PlayerTemplate; }
     Template GetSavePetInLeftTemplate() const { return save_PetInLeftTemplate; }

@@ -41,7 +41,7 @@ public:
     void OnDestroy() override;
 
 private:
-    SpeedUpAuraControler* SpeedUpAura() const;
+    SpeedUpAuraControler& SpeedUpAura() const;
     bool IsAuraClosing() const;
     void SetUpExplodeSpeedUpAura();
     void BeginSpeedUp();

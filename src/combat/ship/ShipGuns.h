@@ -55,6 +55,9 @@ private:
     void InstallLevelAndPassiveSkillMainGun();
     void GeneratePassiveSkills(GunRarity rarity);
     void AddSubGun(Template gunTemplate);
+
+    void OpenFire();
+    void StartGun(GunControler& gun) const;
     Routine StartSubGuns();
 
     // Gives a gun the ship's power, bonuses and level, and a range if it has none.

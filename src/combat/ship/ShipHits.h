@@ -29,9 +29,6 @@ public:
     // The player leaves the battle: nothing can prevent this death.
     void SetUpForcedDie();
 
-    // An effect that follows the ship.
-    void ShowEffect(Template effectTemplate) const;
-
     // The ship is immortal too once the battle has ended, and just after a shield has broken.
     bool isImmortal = false;
     bool forceDie = false;  // The next death ignores immortality and shields.

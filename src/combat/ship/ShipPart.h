@@ -3,6 +3,7 @@
 
 #include "engine/scene/Component.h"
 
+class IGamePlayCallbackReceiver;
 class PcPlayerControler;
 
 class ShipPart : public Component {
@@ -10,4 +11,6 @@ class ShipPart : public Component {
 
 protected:
     PcPlayerControler& Ship() const;
+    // Tells everything that scrolls that the pace has changed.
+    static void TellField(void (IGamePlayCallbackReceiver::*change)());
 };

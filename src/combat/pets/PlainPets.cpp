@@ -1,0 +1,37 @@
+// The pets that differ only in their looks and their guns. Only templates name them.
+#include "combat/pets/PetController.h"
+#include "engine/scene/PlainComponent.h"
+
+PLAIN_COMPONENT(Pet000Controler, PetController);
+PLAIN_COMPONENT(Pet001Controler, PetController);
+PLAIN_COMPONENT(Pet002Controler, PetController);
+PLAIN_COMPONENT(Pet003Controler, PetController);
+PLAIN_COMPONENT(Pet004Controler, PetController);
+PLAIN_COMPONENT(Pet005Controler, PetController);
+PLAIN_COMPONENT(Pet006Controler, PetController);
+PLAIN_COMPONENT(Pet007Controler, PetController);
+PLAIN_COMPONENT(Pet008Controler, PetController);
+PLAIN_COMPONENT(Pet009Controler, PetController);
+PLAIN_COMPONENT(Pet010Controler, PetController);
+PLAIN_COMPONENT(Pet011Controler, PetController);
+PLAIN_COMPONENT(Pet012Controler, PetController);
+PLAIN_COMPONENT(Pet013Controler, PetController);
+PLAIN_COMPONENT(Pet014Controler, PetController);
+PLAIN_COMPONENT(Pet015Controler, PetController);
+PLAIN_COMPONENT(Pet016Controler, PetController);
+PLAIN_COMPONENT(Pet017Controler, PetController);
+PLAIN_COMPONENT(Pet018Controler, PetController);
+PLAIN_COMPONENT(Pet019Controler, PetController);
+PLAIN_COMPONENT(Pet020Controler, PetController);
+PLAIN_COMPONENT(Pet021Controler, PetController);
+PLAIN_COMPONENT(Pet022Controller, PetController);
+PLAIN_COMPONENT(Pet023Controller, PetController);
+PLAIN_COMPONENT(Pet024Controller, PetController);
+PLAIN_COMPONENT(Pet025Controller, PetController);
+PLAIN_COMPONENT(Pet026Controller, PetController);
+PLAIN_COMPONENT(Pet027Controller, PetController);
+PLAIN_COMPONENT(Pet028Controller, PetController);
+PLAIN_COMPONENT(Pet037Controller, PetController);
+PLAIN_COMPONENT(Pet038Controller, PetController);
+PLAIN_COMPONENT(Pet039Controller, PetController);
+PLAIN_COMPONENT(Pet040Controller, PetController);

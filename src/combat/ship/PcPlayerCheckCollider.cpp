@@ -1,0 +1,20 @@
+#include "combat/ship/PcPlayerCheckCollider.h"
+
+#include "combat/ship/PcPlayerControler.h"
+#include "core/Constant.h"
+#include "engine/physics/Shape.h"
+#include "engine/scene/Registration.h"
+
+REGISTER_COMPONENT(PcPlayerCheckCollider, FIELDS(pcPlayerController));
+
+void PcPlayerCheckCollider::OnContact(Shape& other) {
+    if (pcPlayerController && pcPlayerController->IsInstalled()) XuLyVaCham(other);
+}
+
+bool PcPlayerCheckCollider::IsLethal(const Shape& other) {
+    return other.HasTag(Constant::tagEnemy) || other.HasTag("Meteor") || other.HasTag("BulletOfEnemy");
+}
+
+void PcPlayerCheckCollider::XuLyVaCham(Shape& other) {
+    if (IsLethal(other)) pcPlayerController->hits().SetUpHit(&other);
+}
