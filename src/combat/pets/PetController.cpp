@@ -4,13 +4,14 @@
 #include "combat/ship/PcPlayerControler.h"
 #include "combat/ship/PcPlayerManager.h"
 #include "combat/ship/ShieldController.h"
+#include "combat/ship/StandingModel.h"
 #include "data/config/Zorv_IParameterInfo.h"
 #include "data/records/Zorv_PetData.h"
 #include "engine/scene/Registration.h"
 #include "gameplay/battle/GamePlayManager.h"
 #include "gameplay/items/ItemLauncherController.h"
 
-REGISTER_COMPONENT(PetController, FIELDS(gunControllers, sleepAuraInfo, itemLauncherTemplate, shadow));
+REGISTER_COMPONENT(PetController, FIELDS(gunControllers, sleepAuraInfo, itemLauncherTemplate, model));
 
 namespace {
 
@@ -44,7 +45,7 @@ void PetController::Install(std::shared_ptr<Zorv_PetDetail> detail, PcPlayerCont
     myHost = &host;
     level = petDetail->bulletLevel;
     callbackManager.onInstallGunMore.Add({this, &PetController::InstallMore});
-    shadow->SetActive(true);
+    model->StandUp();
 }
 
 const Zorv_IParameterInfo& PetController::Parameters() const { return *petDetail->myInfo()->basicParameterInfo; }

@@ -16,6 +16,7 @@ class IGunController;
 class ItemLauncherController;
 class PcPlayerControler;
 class ShieldController;
+class StandingModel;
 struct Zorv_IParameterInfo;
 struct Zorv_PetDetail;
 
@@ -62,7 +63,7 @@ private:
     std::vector<Handle<IGunController>> gunControllers;
     AuraInfo sleepAuraInfo;
     Template itemLauncherTemplate;
-    Handle<SceneObject> shadow;  // Hidden in the template, to keep it out of the menus' pictures.
+    Handle<StandingModel> model;
 
     Handle<SceneObject> sleepAura;
     std::vector<Handle<ItemLauncherController>> itemLaunCher;

@@ -5,7 +5,7 @@
 #include "combat/pets/PetController.h"
 #include "combat/ship/AuraOfPcPlayer.h"
 #include "combat/ship/PcPlayerManager.h"
-#include "combat/ship/ShipWreck.h"
+#include "combat/ship/StandingModel.h"
 #include "core/audio/AudioManager.h"
 #include "core/catalogues/DataAudioList.h"
 #include "data/DataManager.h"
@@ -48,7 +48,7 @@ void PcPlayerControler::Install(std::shared_ptr<Zorv_ShipDetail> detail) {
     currentHp = baseHp;
     callbackManager.onInstallGunMore.Add({this, &PcPlayerControler::InstallMore});
     InstallBasicParameter();
-    Require<ShipWreck>().ShowShadow();
+    renderer->Require<StandingModel>().StandUp();
 }
 
 void PcPlayerControler::InstallBasicParameter() {
@@ -121,12 +121,12 @@ void PcPlayerControler::OnCollectDrone(SceneObject& drone) {
 
 void PcPlayerControler::ShowEffect(Template effectTemplate) const {
     if (EffectManager* effects = EffectManager::GetInstance()) {
-        effects->CreateEffect(effectTemplate, Position(), &Object(), 0, {});
+        effects->CreateEffect(effectTemplate, Position(), &Object());
     }
 }
 
 void PcPlayerControler::SetOffExplosion(Template explosionTemplate) const {
     ExplosionManager* explosions = ExplosionManager::GetInstance();
     const BulletInfo* damage = explosionTemplate.Get<BulletInfo>();
-    if (explosions && damage) explosions->CreateExplosion(explosionTemplate, Position(), 0, damage, damage->soundExplode, nullptr);
+    if (explosions && damage) explosions->CreateExplosion(explosionTemplate, Position(), 0, damage, damage->soundExplode);
 }

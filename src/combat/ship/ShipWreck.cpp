@@ -23,8 +23,6 @@ constexpr float kShadowOffsetZ = -0.4f;
 
 }  // namespace
 
-void ShipWreck::ShowShadow() { transformShadow->SetActive(true); }
-
 void ShipWreck::OnLateUpdate() { dragdoll->PlaceShadow(*transformShadow, kShadowOffsetZ); }
 
 void ShipWreck::KnockUpAndDestroy() {

@@ -15,9 +15,6 @@ public:
     // Also scatters the parts.
     void ExplodeAndDetroy();
 
-    // The template hides the shadow, to keep it out of the menus' pictures.
-    void ShowShadow();
-
 private:
     void OnLateUpdate() override;
     void ShutDown();

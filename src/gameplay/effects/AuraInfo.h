@@ -8,5 +8,14 @@
 struct AuraInfo {
     Template aura;
     Vec3 positionLocal{0};
+
+    // Null when there is no template.
+    SceneObject* MakeHidden(SceneObject& owner) const {
+        if (!aura) return nullptr;
+        SceneObject& made = aura.Make(&owner);
+        made.SetLocalPosition(positionLocal);
+        made.SetActive(false);
+        return &made;
+    }
 };
 BOOST_DESCRIBE_STRUCT(AuraInfo, (), (aura, positionLocal))
