@@ -6,6 +6,7 @@
 #include "combat/ship/ShieldController.h"
 #include "combat/ship/StandingModel.h"
 #include "data/config/Zorv_IParameterInfo.h"
+#include "data/config/Zorv_IShipInfo.h"
 #include "data/records/Zorv_PetData.h"
 #include "engine/scene/Registration.h"
 #include "gameplay/battle/GamePlayManager.h"

@@ -55,5 +55,6 @@ void Pet032Controller::InstallMore() {
 
 void LearnerPetController::InstallMore() {
     const auto& parameters = dynamic_cast<const Zorv_PetLearnerParameterInfo&>(Parameters());
-    LearntBonus(myHost->parameterBonus, petDetail->myInfo()->basicAtkType) += AtMyLevel(parameters.percentPowerUpTimeBonus);
+    LearntBonus(myHost->parameterBonus, petDetail->myInfo()->basicAtkType) +=
+        AtMyLevel(parameters.percentPowerUpTimeBonus);
 }

@@ -1,4 +1,5 @@
-// Banks the ship's model into its sideways movement, about the axes of the parent that stands it up. Menus disable it to keep the model level.
+// Banks the ship's model into its sideways movement, about the axes of the parent that stands it up. Menus disable it
+// to keep the model level.
 #pragma once
 
 #include "engine/scene/Component.h"

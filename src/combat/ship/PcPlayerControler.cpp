@@ -128,5 +128,6 @@ void PcPlayerControler::ShowEffect(Template effectTemplate) const {
 void PcPlayerControler::SetOffExplosion(Template explosionTemplate) const {
     ExplosionManager* explosions = ExplosionManager::GetInstance();
     const BulletInfo* damage = explosionTemplate.Get<BulletInfo>();
-    if (explosions && damage) explosions->CreateExplosion(explosionTemplate, Position(), 0, damage, damage->soundExplode);
+    if (explosions && damage)
+        explosions->CreateExplosion(explosionTemplate, Position(), 0, damage, damage->soundExplode);
 }

@@ -132,7 +132,8 @@ void ShipGuns::OnCollectTripleGun(GunRarity rarity) { FitPickUpGun(*tripleGun, r
 
 float ShipGuns::timeUseDualGun() const {
     const CharactorParameterBonus& bonus = Ship().parameterBonus;
-    return PowerDuration(Ship().info().basicTimeUseDualGun, bonus.timeBonusUseDualGun, bonus.percentTimeBonusUseDualGun);
+    return PowerDuration(Ship().info().basicTimeUseDualGun, bonus.timeBonusUseDualGun,
+                         bonus.percentTimeBonusUseDualGun);
 }
 
 void ShipGuns::FitPickUpGun(GunControler& gun, GunRarity rarity) {
@@ -179,7 +180,8 @@ void ShipGuns::GeneratePassiveSkills(GunRarity rarity) {
 
 void ShipGuns::AddSubGun(Template gunTemplate) {
     SceneObject& mount = currentGun->Object();
-    SceneObject& object = Pools::Get(Constant::poolNameGun).Spawn(gunTemplate, mount.Position(), mount.Rotation(), &mount);
+    SceneObject& object =
+        Pools::Get(Constant::poolNameGun).Spawn(gunTemplate, mount.Position(), mount.Rotation(), &mount);
     GunControler& gun = object.Require<GunControler>();
     Arm(gun);
     subGuns.push_back(&gun);

@@ -1,5 +1,5 @@
-// The ship that calls elemental spirits. They wait below the field, and at each turn one of them is sent to a free place
-// near the ship to fire from there for a while.
+// The ship that calls elemental spirits. They wait below the field, and at each turn one of them is sent to a free
+// place near the ship to fire from there for a while.
 #pragma once
 
 #include <memory>
