@@ -12,6 +12,7 @@
 #include "engine/scene/Registration.h"
 #include "gameplay/battle/GamePlayManager.h"
 #include "gameplay/items/ItemControler.h"
+#include "gameplay/waves/WaveManager.h"
 #include "gameplay/waves/WavePatternController.h"
 #include "gameplay/world/BackgroundManager.h"
 
@@ -93,18 +94,15 @@ Routine TutorialGamePlayManager::RunWaves() {
 }
 
 void TutorialGamePlayManager::SpawnWave(float offsetAtEndOfLastWave) {
-    const GamePlayModeInfo& mode = *tutorialGamePlayModeInfo;
-    SceneObject& object = Pools::Get(Constant::poolNameWaves).Spawn(patternControllers.at(currentWaveIndex));
-    WavePatternController& wave = object.Require<WavePatternController>();
-    currentWavePattern = &wave;
-
+    const Template pattern = patternControllers.at(currentWaveIndex);
     float gap = 0;
     if (currentWaveIndex >= kItemWave) {
-        gap = mode.GetNewRandomDistanceBetweenWaves() + offsetAtEndOfLastWave + wave.offsetAtStart;
+        gap = tutorialGamePlayModeInfo->GetNewRandomDistanceBetweenWaves() + offsetAtEndOfLastWave +
+              pattern.Get<WavePatternController>()->offsetAtStart;
         if (WaveManagerInfo::Current().isUsingSpeedUp) gap /= 2;
     }
-    wave.PlaceAboveField(gap);
-    wave.Install(mode.GetHpLevelOfEnemy(currentWaveIndex), mode.GetAtkLevelOfEnemy(currentWaveIndex));
+    WavePatternController& wave = WaveManager::Instance()->Launch(pattern, gap, currentWaveIndex);
+    currentWavePattern = &wave;
 
     isNextWaveDue = false;
     if (wave.type == WaveType::MiniBoss || wave.type == WaveType::Boss) {
@@ -112,7 +110,6 @@ void TutorialGamePlayManager::SpawnWave(float offsetAtEndOfLastWave) {
     } else {
         wave.onAllMonsterSpawned = {this, [this] { isNextWaveDue = true; }};
     }
-    wave.Run();
 }
 
 // --- The stages, which follow the waves

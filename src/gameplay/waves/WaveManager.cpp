@@ -64,11 +64,10 @@ void WaveManager::LogDropedVehicle() {
     waveIndexToSpawnVehicle = currentWaveIndex + gamePlayModeInfo->WaveIndexToSpawnVehicleAgain.DrawWhole();
 }
 
-WavePatternController& WaveManager::Launch(Template source, float gap) {
+WavePatternController& WaveManager::Launch(Template source, float gap, int waveIndex) {
     auto& pattern = Pools::Get(WavePatternController::kPool).Spawn(source).Require<WavePatternController>();
     pattern.PlaceAboveField(gap);
-    pattern.Install(gamePlayModeInfo->GetHpLevelOfEnemy(currentWaveIndex),
-                    gamePlayModeInfo->GetAtkLevelOfEnemy(currentWaveIndex));
+    pattern.Install(gamePlayModeInfo->GetHpLevelOfEnemy(waveIndex), gamePlayModeInfo->GetAtkLevelOfEnemy(waveIndex));
     pattern.Run();
     return pattern;
 }
@@ -94,7 +93,7 @@ WavePatternController& WaveManager::StartWave() {
 
     float gap = 0;
     if (currentWaveIndex > 1) gap = gamePlayModeInfo->GetNewRandomDistanceBetweenWaves() + GapBefore(source);
-    WavePatternController& pattern = Launch(source, IsSpeedingUp() ? gap / 2 : gap);
+    WavePatternController& pattern = Launch(source, IsSpeedingUp() ? gap / 2 : gap, currentWaveIndex);
     offsetAtEndOfLastWave = pattern.offsetAtEnd;
     ArmContinuation(pattern);
     return pattern;
@@ -114,7 +113,7 @@ void WaveManager::InsertItemWave() {
         replaceItemWithSurvivorAtWaveItem =
             numberOfWaveItemSpawned + gamePlayModeInfo->numberOfWaveToReplaceItemWithSurvivor.DrawWhole();
     }
-    const WavePatternController& pattern = Launch(source, GapBefore(source));
+    const WavePatternController& pattern = Launch(source, GapBefore(source), currentWaveIndex);
     offsetAtEndOfLastWave += pattern.offsetAtStart + pattern.offsetAtEnd;
     waveIndexToSpawnItem = currentWaveIndex + gamePlayModeInfo->WaveIndexToSpawnItemAgain.DrawWhole();
     ++numberOfWaveItemSpawned;

@@ -31,8 +31,8 @@ public:
 
     Template SelectWavePatternFromRules() { return rules.Select(currentWaveIndex); }
 
-    // Spawns a pattern `gap` above the line at which members start, with the current wave's levels, and runs it.
-    WavePatternController& Launch(Template pattern, float gap = 0);
+    // Spawns a pattern `gap` above the line at which members start, with that wave's levels, and runs it.
+    WavePatternController& Launch(Template pattern, float gap, int waveIndex);
 
     void OnWake() override;
 

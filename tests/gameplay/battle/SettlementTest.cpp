@@ -25,9 +25,11 @@ TEST_F(SettlementTest, TheGoldBonusIsCutToAWholeNumber) {
 }
 
 TEST_F(SettlementTest, DoubleExperienceNeedsAPetAndNotTwoGrownOnes) {
-    const std::tuple<int, int, bool> cases[] = {{0, 0, false}, {10, 4, true}, {10, 12, false}, {10, 0, true}, {0, 3, true}};
+    const std::tuple<int, int, bool> cases[] = {
+        {0, 0, false}, {10, 4, true}, {10, 12, false}, {10, 0, true}, {0, 3, true}};
     for (const auto& [left, right, isSpent] : cases) {
-        const Zorv_PetData pets{.currentPetOnLeftDetail = PetOfLevel(left), .currentPetOnRightDetail = PetOfLevel(right)};
+        const Zorv_PetData pets{.currentPetOnLeftDetail = PetOfLevel(left),
+                                .currentPetOnRightDetail = PetOfLevel(right)};
         EXPECT_EQ(WantsDoubleExperience(pets), isSpent) << left << " and " << right;
     }
 }
@@ -48,7 +50,8 @@ TEST_F(SettlementTest, ExperienceRaisesAPetUpToLevelTen) {
 }
 
 TEST_F(SettlementTest, ScoreBandsExcludeTheirBound) {
-    const std::pair<std::int64_t, const char*> cases[] = {{999, "1k"}, {1000, "5k"}, {3'500'000, "4M"}, {10'000'000, ">10M"}};
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {999, "1k"}, {1000, "5k"}, {3'500'000, "4M"}, {10'000'000, ">10M"}};
     for (const auto& [score, band] : cases) EXPECT_EQ(ScreenManager::AnalyticStringForScore(score), band);
 }
 
