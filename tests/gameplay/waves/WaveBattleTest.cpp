@@ -86,7 +86,7 @@ TEST_F(WaveBattleTest, AMeteorWarnsInTheShipsLaneAndTakesItsMarkerWithIt) {
     BeginBattle();
     const Template aimed = Define(R"({extends: Waves/Pattern, WaveLayout: {rows: "^........"}})");
     const auto launch = [&] {
-        Handle meteor = Waves().Launch(aimed).spawnedMonsters.at(0).transformOfMonster->Get<MeteorControler>();
+        Handle meteor = Waves().Launch(aimed, 0, 1).spawnedMonsters.at(0).transformOfMonster->Get<MeteorControler>();
         RunSeconds(0.5);
         return meteor;
     };
