@@ -1,0 +1,192 @@
+#include "ui/home/HomeScreenController.h"
+
+#include "combat/ship/PcPlayerManager.h"
+#include "core/Constant.h"
+#include "core/GamePlaySetting.h"
+#include "core/analytics/FirebaseInit.h"
+#include "core/application/ApplicationManager.h"
+#include "core/audio/AudioManager.h"
+#include "core/scenes/SceneLoader.h"
+#include "core/widgets/AlertPanel.h"
+#include "core/widgets/NoticeController.h"
+#include "data/DataManager.h"
+#include "data/ProfileEvents.h"
+#include "data/TempDataManager.h"
+#include "data/config/Zorv_GameInfomation.h"
+#include "data/records/Zorv_AchievementData.h"
+#include "data/records/Zorv_GameStatisticData.h"
+#include "data/records/Zorv_UserData.h"
+#include "engine/Engine.h"
+#include "engine/canvas/graphics/Text.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Registration.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
+#include "gameplay/field/StaticObj.h"
+#include "ui/home/Panel_Header.h"
+#include "ui/navigation/PanelNavigationController.h"
+
+REGISTER_COMPONENT(HomeScreenController,
+                   FIELDS(achievementListPanelPrefab, popupLoginPrefab, panelHeader, playerManager, previewCamera,
+                          contentNavigationController, coinBuyPanel, diamondBuyPanel, noticeController, panelSlideSound,
+                          txtGold, txtCrystal),
+                   ACTIONS(OnButtonPurchaseGoldClicked, OnButtonPurchaseCrystalClicked, OnButtonLoadGameSceneClicked,
+                           OnButtonResetClicked, OnButtonLogoutClicked));
+
+namespace {
+constexpr float kPreviewShotRange = 7;
+}
+
+void HomeScreenController::OnEnable() {
+    contentNavigationController->willMoveToPanelController.Add({this, &Self::ContentWillNavigateToPanel});
+    contentNavigationController->didMoveToPanelController.Add({this, &Self::ContentDidNavigateToPanel});
+    ProfileEvents::onLoginReminderDue.Add({this, &Self::ShowLoginReminder});
+    // TODO(meta): subscribe ShowAchievementList to OnAchievementNotificationUpgradeClick, and undo it in OnDisable.
+    ApplicationManager::RegisterBackKeyHandler({this, &Self::OnKeyBackClicked});
+}
+
+void HomeScreenController::OnDisable() {
+    if (contentNavigationController) {
+        contentNavigationController->willMoveToPanelController.Remove({this, &Self::ContentWillNavigateToPanel});
+        contentNavigationController->didMoveToPanelController.Remove({this, &Self::ContentDidNavigateToPanel});
+    }
+    ProfileEvents::onLoginReminderDue.Remove({this, &Self::ShowLoginReminder});
+    ApplicationManager::RemoveBackKeyHandler({this, &Self::OnKeyBackClicked});
+}
+
+void HomeScreenController::OnStart() {
+    // TODO(home): AdvertisingManager::LoadAdIfNeeded
+    UpdatePlayerInfo();
+    StaticObj::ReCalculateGamePlayRect();
+    CheckForIntertitialAds();
+    if (FirebaseInit::isFirebaseInitialized) {
+        ApplicationManager::SetUserProperty("vx_is_paying_user", Profile().isPayingUser ? "True" : "False");
+        ApplicationManager::SetUserProperty("deviceId", Zorv_UserData::deviceId);
+    }
+    TrySubmitScore();
+}
+
+void HomeScreenController::UpdatePlayerInfo() {
+    DataManager& profile = Profile();
+    txtGold->text = std::to_string(profile.mineral);
+    txtCrystal->text = std::to_string(profile.diamond);
+    panelHeader->Refresh();
+
+    auto& mostGold = profile.gameStatisticData().maxMineralCollected;
+    if (mostGold < profile.mineral) {
+        mostGold = profile.mineral;
+        profile.achievementData().SetValueToAchivement(Zorv_IAchievementInfo::Type::Get100000Mineral, mostGold);
+    }
+}
+
+void HomeScreenController::CheckForIntertitialAds() {
+    // TODO(home): AdvertisingManager::ShowVideo
+}
+
+void HomeScreenController::TrySubmitScore() {
+    // TODO(home): WebserviceHelper::submitScore
+}
+
+bool HomeScreenController::PayOrPrompt(const PriceInfo& price) {
+    if (price.IsEnoughCash()) {
+        price.PayCash();
+        return true;
+    }
+    if (price.currency == PriceInfo::Currency::Diamond) {
+        PromtForMoreDiamond();
+    } else {
+        PromtForMoreMoney();
+    }
+    return false;
+}
+
+void HomeScreenController::PromtForMoreMoney() {
+    Ask("Not Enough Gold", "Do you want to get more Gold?", Constant::kOk, "Close",
+        {this, &Self::OnButtonPurchaseGoldClicked});
+}
+
+void HomeScreenController::PromtForMoreDiamond(Callback<> beforeShop) {
+    const auto openShop = [this, beforeShop] {
+        beforeShop();
+        OnButtonPurchaseCrystalClicked();
+    };
+    Ask("Not Enough Diamond", "Do you want to get more diamond?", Constant::kOk, "Close", {this, openShop});
+}
+
+void HomeScreenController::ShowLoginReminder() {
+    if (ApplicationManager::StoredLoginType() != LoginType::Guest) return;
+    const auto showPopup = [this] {
+        // TODO(meta): make popupLogin from popupLoginPrefab under "Canvas" on first use, and DoShow it.
+    };
+    Ask("Login Reminder", "Please Login to Backup Data on Google Cloud", "Login", Constant::kCancel, {this, showPopup});
+}
+
+void HomeScreenController::Ask(const std::string& title, const std::string& question, const std::string& accept,
+                               const std::string& decline, Callback<> onAccept) {
+    const auto answer = [onAccept](int button) {
+        if (button == AlertPanel::kOkIndex) onAccept();
+    };
+    AlertPanel::instance()->show(title, question, accept, decline, {this, answer});
+}
+
+void HomeScreenController::ShowNotice(const std::string& text, SceneObject& panel, Vec3 localPosition,
+                                      bool isSuccessNotice) {
+    noticeController->ShowNotice(text, panel, localPosition, isSuccessNotice);
+}
+
+void HomeScreenController::ShowNotice(const std::string& text, SceneObject& panel) {
+    ShowNotice(text, panel, noticeController->defaultPosition, true);
+}
+
+RoutineHandle HomeScreenController::ShowLevelUpRewardPanel(int level) {
+    ApplicationManager::LogEvent("vx_player_level_up", {{"level", level}});
+    return {};  // TODO(meta): panelLevelUpRewards->Show(level), and add it to FIELDS and the scene.
+}
+
+void HomeScreenController::ShowAchievementList() { contentNavigationController->Push(achievementListPanelPrefab); }
+
+void HomeScreenController::ContentWillNavigateToPanel(PanelNavigationController&, PanelController&) {
+    AudioManager::PlaySound(panelSlideSound);
+    // TODO(hangar): unless the panel is a HomePanelController, playerManager->SetActive(false).
+}
+
+void HomeScreenController::ContentDidNavigateToPanel(PanelNavigationController&, PanelController&) {
+    // TODO(hangar): for a HomePanelController, activate playerManager, SetUpPlayer, log "Did navigate to home".
+}
+
+void HomeScreenController::SetUpPlayer() {
+    playerManager->Reset();
+    playerManager->Install();
+    playerManager->SetRangeShot(kPreviewShotRange);
+    playerManager->StartShotAll();
+}
+
+void HomeScreenController::OnKeyBackClicked() {
+    if (contentNavigationController->nextToTopPanel()) return contentNavigationController->PopPanelController();
+    Ask("Are you sure?", "Are you sure you want to quit the game?", Constant::kQuit, Constant::kCancel,
+        {this, &Engine::RequestQuit});
+}
+
+void HomeScreenController::OnButtonPurchaseGoldClicked() {
+    contentNavigationController->pushPanelController(*coinBuyPanel);
+}
+
+void HomeScreenController::OnButtonPurchaseCrystalClicked() {
+    contentNavigationController->pushPanelController(*diamondBuyPanel);
+}
+
+void HomeScreenController::OnButtonLoadGameSceneClicked() { SceneLoader::LoadLevel(Constant::kSceneGamePlay); }
+
+void HomeScreenController::OnButtonResetClicked() {
+    if (!GamePlaySetting::isTestMode) return;
+    TempDataManager::DestroyInstance();
+    DataManager::ResetToDefault();
+    ApplicationManager::ClearLoginInfo();
+    Scenes::Load(Constant::kSceneLogin);
+}
+
+void HomeScreenController::OnButtonLogoutClicked() {
+    if (!GamePlaySetting::isTestMode) return;
+    Preferences::SetInt(Constant::kLogedIn, 0);
+    Scenes::Load(Constant::kSceneLogin);
+}
