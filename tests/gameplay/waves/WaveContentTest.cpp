@@ -14,26 +14,29 @@ constexpr float kColumn = 1.4f;
 constexpr float kRow = 4;
 constexpr int kColumns = 9;
 constexpr unsigned kEveryColumn = (1u << kColumns) - 1;
+// Monsters walk while obstacles stand, so a pattern shears on its way down.
+constexpr int kMostRowsMonstersGain = 2;
 constexpr int kColumnsTheShipCrossesInARow = 3;
 
 unsigned WithNeighbours(unsigned columns) { return (columns | columns << 1 | columns >> 1) & kEveryColumn; }
 
 // By row, a bit for each column in which a ship would be hit.
-std::map<int, unsigned> BlockedColumns(const WavePatternController& pattern) {
+std::map<int, unsigned> BlockedColumns(const WavePatternController& pattern, int rowsGained) {
     std::map<int, unsigned> blocked;
     for (const WavePlaceHolder* holder : pattern.monsters) {
         const std::string_view pool = ResolveTemplate(holder->drawedTemplate(), 0).Get<IWaveController>()->PoolName();
         if (pool != "Monsters" && pool != "MiniBoss") continue;
         const Vec3 place = holder->Object().LocalPosition();
-        blocked[RoundToInt(place.z / kRow)] |= WithNeighbours(1u << (RoundToInt(place.x / kColumn) + kColumns / 2));
+        const int row = RoundToInt(place.z / kRow) + (pool == "Monsters" ? 0 : rowsGained);
+        blocked[row] |= WithNeighbours(1u << (RoundToInt(place.x / kColumn) + kColumns / 2));
     }
     return blocked;
 }
 
-bool HasWayThrough(const WavePatternController& pattern) {
-    std::map<int, unsigned> blocked = BlockedColumns(pattern);
+bool HasWayThrough(const WavePatternController& pattern, int rowsGained) {
+    std::map<int, unsigned> blocked = BlockedColumns(pattern, rowsGained);
     unsigned reachable = kEveryColumn;
-    for (int row = 0; row <= RoundToInt(pattern.sizeZ / kRow) + 1; ++row) {
+    for (int row = 0; row <= RoundToInt(pattern.sizeZ / kRow) + rowsGained; ++row) {
         reachable &= ~blocked[row];
         for (int step = 0; step < kColumnsTheShipCrossesInARow; ++step) {
             reachable = WithNeighbours(reachable) & ~blocked[row];
@@ -60,7 +63,10 @@ TEST_F(WaveContentTest, EveryPatternLeavesAWayThroughForAShipThatKillsNothing) {
     for (const std::string& name : Resources::List("Templates")) {
         if (!name.starts_with("Waves/") || name.starts_with("Waves/Tutorial/")) continue;
         if (!Template(name).Get<WavePatternController>()) continue;
-        EXPECT_TRUE(HasWayThrough(Template(name).Make<WavePatternController>())) << name;
+        const auto& pattern = Template(name).Make<WavePatternController>();
+        for (int gained = 0; gained <= kMostRowsMonstersGain; ++gained) {
+            EXPECT_TRUE(HasWayThrough(pattern, gained)) << name << ", rows gained: " << gained;
+        }
     }
     EXPECT_THAT(logLines, testing::IsEmpty());
 }
