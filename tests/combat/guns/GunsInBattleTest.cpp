@@ -21,7 +21,7 @@ protected:
     GunsInBattleTest() {
         StartIn(
             "children: {Battle: {extends: Battle/Manager, GamePlayManager: {enabled: false}},"
-            " Effects: {EffectManager: {}, ExplosionManager: {}}}");
+            " Field: {extends: Field/Field}, Effects: {EffectManager: {}, ExplosionManager: {}}}");
         RunFrames(2);
         GamePlayManager::GetInstance()->enemyContainer = std::make_shared<EnemyContainer>();
     }
