@@ -12,6 +12,7 @@
 #include "gameplay/battle/Settlement.h"
 #include "gameplay/consumables/ConsumableItemManager.h"
 #include "gameplay/waves/WaveManager.h"
+#include "services/scores/PendingScore.h"
 
 REGISTER_COMPONENT(ScreenManager, FIELDS(collectInfo, btn_Pause));
 
@@ -52,7 +53,7 @@ void OfferBestTeam(DataManager& profile, int score) {
     if (profile.cachedBestTeam && score <= profile.cachedBestTeam->score) return;
     profile.cachedBestTeam = std::make_shared<WSLeaderboardItem>(profile.GenerateLeaderboardItem());
     profile.cachedBestTeam->score = score;
-    // TODO(services): submit the pending line-up when the network is reachable.
+    SubmitPendingScore();
 }
 
 void ReportEnd(bool won, std::int64_t score) {

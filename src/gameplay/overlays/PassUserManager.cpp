@@ -6,6 +6,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/scene/Registration.h"
+#include "services/scores/WebserviceHelper.h"
 
 REGISTER_COMPONENT(PassUserController, FIELDS(textScore, textName, spriteRendererAvatar, anim, spriteAvatarDefault));
 
@@ -39,8 +40,10 @@ void PassUserController::DoSetValues(const std::string& score, const std::string
     textScore->SetText(score);
     textName->SetText(name);
     DoRefreshAvatar({});
-    // TODO(services): WebserviceHelper::DeleteImageOnFinishedAction(urlAvatar), then GetImage -> DoRefreshAvatar.
-    urlAvatar = avatarUrl;
+
+    WebserviceHelper& pictures = WebserviceHelper::Instance();
+    pictures.DeleteImageOnFinishedAction(std::exchange(urlAvatar, avatarUrl), this);
+    if (!urlAvatar.empty()) pictures.GetImage(urlAvatar, this, {this, &PassUserController::DoRefreshAvatar});
 }
 
 void PassUserController::DoRefreshAvatar(Sprite avatar) {

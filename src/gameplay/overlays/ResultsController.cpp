@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Registration.h"
 #include "engine/tween/Tween.h"
+#include "services/social/FacebookAPI.h"
 
 REGISTER_COMPONENT(ResultsController,
                    FIELDS(panelPlayerHolder, panelPlayerStartPosition, panelContainer, panelNewRecord,
@@ -101,7 +102,7 @@ void ResultsController::OnClickButtonContinue() {
 }
 
 void ResultsController::LoginAndPostScreenshot() {
-    // TODO(services): FacebookAPI::DoPostScreenShot("Yay, I have just reached best score in ZORV Brannets!");
+    FacebookAPI::DoPostScreenShot("Yay, I have just reached best score in ZORV Brannets!");
 }
 
 void ResultsController::OnPlaySoundShowPlayer() { AudioManager::PlaySound(soundShowPlayer); }
