@@ -56,7 +56,10 @@ private:
 
     // One look, and the frames until the hand follows it.
     void Steer(Handle<PcPlayerControler> ship) {
-        float next = ChooseLane(view.Look(ship->Object()), course, reflexes);
+        const FieldPicture picture = view.Look(ship->Object());
+        // The first look shows no movement yet.
+        if (!hasLooked) course = ship->Position().x;
+        float next = std::exchange(hasLooked, true) ? ChooseLane(picture, course, reflexes) : course;
         if (TutorialController::singleton().state == TutorialController::State::show) {
             next = ship->Position().x > 0 ? -kOpeningNudge : kOpeningNudge;
         }
@@ -106,6 +109,7 @@ private:
     std::optional<Vec2> finger;  // While it is down.
     float course = 0;
     float miss = 0;
+    bool hasLooked = false;
 };
 
 const Driver::Command kCommand("autopilot", "[SECONDS]", [](Driver& driver, const Arguments& arguments) {
