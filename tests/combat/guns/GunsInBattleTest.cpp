@@ -4,6 +4,7 @@
 #include "combat/enemies/EnemyControler.h"
 #include "combat/guns/FindTargetController.h"
 #include "combat/guns/GunParticleController.h"
+#include "data/config/Zorv_GameInfomation.h"
 #include "data/config/Zorv_IParameterInfo.h"
 #include "engine/data/Resources.h"
 #include "engine/particles/ParticleEmitter.h"
@@ -76,6 +77,18 @@ TEST_F(GunsInBattleTest, EveryGunOfThePlayerHitsAnEnemyAhead) {
     for (const std::string& path : guns) EXPECT_GT(DamageDealt(path, 0, 4), 0) << path;
 }
 
+TEST_F(GunsInBattleTest, EveryTableReachesTheTopLevelOfItsOwners) {
+    constexpr int kLevelPickUps = 5;
+    const int shipLevel = std::ranges::max(GameInfo().listShipInfo, {}, &Zorv_IShipInfo::maxBulletLevel).maxBulletLevel;
+    const int petLevel = std::ranges::max(GameInfo().listPetInfo, {}, &Zorv_IPetInfo::maxBulletLevel).maxBulletLevel;
+    for (const std::string& path : GunsIn({"Ships", "PickUps", "Skills", "Pets"})) {
+        const int top = path.starts_with("Guns/Pets/") ? petLevel : shipLevel + kLevelPickUps;
+        IGunController& gun = PlaceGun(path);
+        gun.Install(top);
+        EXPECT_EQ(gun.levelOfBullet, top) << path;
+    }
+}
+
 TEST_F(GunsInBattleTest, SeekingGunsHitAnEnemyOffToTheSideAndStraightOnesDoNot) {
     for (const std::string pet : {"Pet006", "Pet009", "Pet014", "Pet019", "Pet025", "Pet039"}) {
         EXPECT_GT(DamageDealt("Guns/Pets/" + pet, 6, 14), 0) << pet;
@@ -142,7 +155,7 @@ TEST_F(GunsInBattleTest, AParticleGunTakesADronesParametersAndKeepsItsFirstCarri
     parameters.basicAtkSpped = 25;
     gun.TakeParameters(parameters, 2);
     gun.Install(2);
-    gun.Install(11);
+    gun.Install(gun.bulletType.Count() + 1);
     gun.SetCurrentRangeShot(11);
     gun.SetUpShot();
     EXPECT_EQ(gun.singleGun.gunDetail->rate, 25);
