@@ -66,7 +66,7 @@ TEST_F(ConsumablesTest, ARandomSuperDashStartsWithTheBattleAndSparesTheStock) {
     BeginBattle();
     EXPECT_TRUE(Ship().dashes().isUsingSuperHyperDash());
     EXPECT_EQ(Stock(Kind::superHyperDash), 2);
-    Play("expect-no \"Super Dash\"");
+    Play("expect-no \"Hyper Start\"");
 }
 
 TEST_F(ConsumablesTest, TheSuperDashIsOfferedForFiveSecondsAfterTheMissionPanel) {
@@ -74,12 +74,12 @@ TEST_F(ConsumablesTest, TheSuperDashIsOfferedForFiveSecondsAfterTheMissionPanel)
     Scenes::Load("GamePlay");
     Play("wait 10\ndrag 10");
     Ship().hits().isImmortal = true;
-    Play("wait 4.5\nexpect \"Super Dash\"\nwait 1.5\nexpect-no \"Super Dash\"");
+    Play("wait 4.5\nexpect \"Hyper Start\"\nwait 1.5\nexpect-no \"Hyper Start\"");
     EXPECT_EQ(Stock(Kind::superHyperDash), 1);
 }
 
 TEST_F(ConsumablesTest, TheButtonsSpendOneEach) {
-    Profile().gameFunctionData().unlockedNameFunctions.push_back(Zorv_IGameFunctionInfo::Type::RetroRocket);
+    Profile().gameFunctionData().lockedFunctions.clear();
     Stock(Kind::slowWave) = 3;
     Stock(Kind::superHyperDash) = 3;
     BeginBattle();

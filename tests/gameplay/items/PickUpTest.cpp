@@ -69,8 +69,10 @@ TEST_F(PickUpTest, EveryGunIsFittedWithItsRarity) {
                                                            {"itemLaserGun", guns.laserGun},
                                                            {"itemSpreadGun", guns.spreadGun},
                                                            {"itemTripleGun", guns.tripleGun}};
-    const std::pair<std::string, GunRarity> rarities[] = {
-        {"", GunRarity::Normal}, {"Rare", GunRarity::Rare}, {"Epic", GunRarity::Epic}, {"Legend", GunRarity::Legendary}};
+    const std::pair<std::string, GunRarity> rarities[] = {{"", GunRarity::Normal},
+                                                          {"Rare", GunRarity::Rare},
+                                                          {"Epic", GunRarity::Epic},
+                                                          {"Legend", GunRarity::Legendary}};
     for (const auto& [suffix, rarity] : rarities) {
         for (const auto& [kind, gun] : kinds) {
             Collect(kind + suffix);

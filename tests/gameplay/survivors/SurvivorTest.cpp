@@ -49,9 +49,11 @@ TEST_F(SurvivorTest, EveryWeaponHurtsAMonsterAheadAndFallsSilentWithItsSurvivor)
     for (int type = 0; type < std::ssize(Group().listTemplateDrone); ++type) {
         SCOPED_TRACE(type);
         // Off to the side, so that a missile has to home.
-        const Vec3 place = Ship().Position() + Vec3{type % 2 == 0 ? 4 : 0, 0, 15};
-        auto& monster = Pools::Get("Monsters").Spawn(Template("Monsters/TutorialWalker"), place).Require<EnemyControler>();
+        const Vec3 place{type % 2 == 0 ? 4 : 0, 0, Ship().Position().z + 15};
+        auto& monster =
+            Pools::Get("Monsters").Spawn(Template("Monsters/TutorialWalker"), place).Require<EnemyControler>();
         monster.Install(500, 1);
+        monster.canBeDamaged = true;
         const float fullHealth = monster.currentHp;
         Group().CreateDrone(type);
         const Handle<SurvivorAttack> weapon = Group().listDrone.back()->survivalAttack;
