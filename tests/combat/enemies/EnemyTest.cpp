@@ -13,7 +13,7 @@
 #include "gameplay/items/ItemControler.h"
 #include "gameplay/tutorial/TutorialGamePlayManager.h"
 #include "gameplay/waves/WaveManager.h"
-#include "platform/local/LocalFiles.h"
+#include "platform/local/support/LocalFiles.h"
 #include "support/ArenaTest.h"
 
 namespace {
