@@ -18,7 +18,7 @@ SceneObject& ArenaTest::EnterMember(Template source, int level, Vec3 position) {
     SceneObject& object = pool.empty() ? source.Make() : Pools::Get(pool).Spawn(source);
     object.SetActive(false);
     IWaveController& member = object.Require<IWaveController>();
-    member.Install(level, 1);
+    member.Install(level, atkLevel);
     member.OnFinished = {ProcessOwner(), [this](IWaveController*) { ++finishCount; }};
     object.SetPosition(position);
     object.SetActive(true);

@@ -21,6 +21,7 @@ protected:
     static bool RunUntil(const std::function<bool()>& condition, int seconds = 20);
     static int ItemsOnField();
 
+    int atkLevel = 1;
     int finishCount = 0;
 
 private:

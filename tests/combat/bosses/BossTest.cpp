@@ -9,6 +9,8 @@
 #include "gameplay/field/StaticObj.h"
 #include "gameplay/items/ItemTypeDrop.h"
 #include "gameplay/waves/WaveManager.h"
+#include "data/DataManager.h"
+#include "gameplay/world/BackgroundManager.h"
 #include "support/ArenaTest.h"
 
 namespace {
@@ -101,22 +103,25 @@ TEST_F(BossTest, ADashSweepsMiniBossesOffTheFieldUnpaid) {
 }
 
 // Each attack must be a threat, and one that sideways steering alone escapes.
-class BossAttackTest : public BossTest, public testing::WithParamInterface<int> {
+class BossAttackTest : public ArenaTest, public testing::WithParamInterface<int> {
 protected:
-    void EnterBoss() {
+    // At the pace of its league's last wave, and too tough to be killed.
+    void SetUp() override {
+        constexpr int kLastWave = 35;
+        Profile().currentLeague = static_cast<League::LeagueType>(GetParam());
+        OpenArena();
+        WaveManager::Instance()->Pause();
+        WaveManager::Instance()->currentWaveIndex = kLastWave;
+        BackgroundManager::Instance()->SetSpeed(Battle().waveManagerInfo.scrollingSpeed());
+        atkLevel = Battle().GetCurrentAtkLvOfEnemy();
         Ship().hits().isImmortal = false;
         Enter("Bosses/Boss" + std::to_string(GetParam()), 1000, {0, 0, 45});
     }
 };
 
-TEST_P(BossAttackTest, HitsAShipThatStaysPut) {
-    EnterBoss();
-    EXPECT_TRUE(RunUntil([] { return Ship().IsDead(); }, 90));
-}
+TEST_P(BossAttackTest, HitsAShipThatStaysPut) { EXPECT_TRUE(RunUntil([] { return Ship().IsDead(); }, 90)); }
 
 TEST_P(BossAttackTest, CanBeDodged) {
-    WaveManager::Instance()->Pause();
-    EnterBoss();
     Play("autopilot 45");
     EXPECT_FALSE(Ship().IsDead());
 }
