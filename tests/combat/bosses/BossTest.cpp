@@ -4,12 +4,12 @@
 #include "combat/bosses/MiniBoss01Controller.h"
 
 #include "combat/ship/PcPlayerControler.h"
+#include "data/DataManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/pool/Pool.h"
 #include "gameplay/field/StaticObj.h"
 #include "gameplay/items/ItemTypeDrop.h"
 #include "gameplay/waves/WaveManager.h"
-#include "data/DataManager.h"
 #include "gameplay/world/BackgroundManager.h"
 #include "support/ArenaTest.h"
 
