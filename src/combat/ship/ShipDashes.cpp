@@ -17,7 +17,7 @@
 #include "gameplay/survivors/SurvivorGroup.h"
 #include "gameplay/waves/WaveManagerInfo.h"
 
-REGISTER_COMPONENT(ShipDashes, FIELDS(finalDashBarTemplate));
+REGISTER_COMPONENT(ShipDashes, FIELDS(finalDashBarTemplate, comet));
 
 namespace {
 
@@ -58,7 +58,7 @@ void ShipDashes::Abort() {
     hyperDash.Stop();
     finalDash.Stop();
     isSuperHyperDashOn = false;
-    Ship().renderer->SetActive(true);
+    ShowAsComet(false);
     if (finalDashBarController) finalDashBarController->SetActive(false);
 }
 
@@ -98,6 +98,11 @@ float ShipDashes::timeUseHyperDash() const {
                          bonus.percentTimeBonusUseHyperDash);
 }
 
+void ShipDashes::ShowAsComet(bool isComet) {
+    Ship().renderer->SetActive(!isComet);
+    comet->SetActive(isComet);
+}
+
 void ShipDashes::UsingSpeedUpItem() {
     if (isSuperHyperDashOn || Ship().IsDead()) return;
     if (IsAuraClosing()) SpeedUpAura().Stop();
@@ -107,7 +112,7 @@ void ShipDashes::UsingSpeedUpItem() {
 
     waitingToFire.Stop();
     Team().StopShotAll();
-    Ship().renderer->SetActive(false);
+    ShowAsComet(true);
     Ship().droneGroup->HideAllDrones();
     MyCollider2D& magnet = *Ship().colliderOfPermanentMagnet;
     savedMagnetSize = magnet.info.Size();
@@ -119,7 +124,7 @@ void ShipDashes::StopUsingSpeedUpItem() {
     if (!hyperDash.IsOn()) return;
     hyperDash.Stop();
     Ship().droneGroup->ShowAllDrones();
-    Ship().renderer->SetActive(true);
+    ShowAsComet(false);
     SetPosition(Team().GetStartPosition());
     Ship().SetUpIntro();
     waitingToFire = StartRoutine(WaitIntroFinishAndStartShot());

@@ -46,6 +46,7 @@ private:
     void SetUpExplodeSpeedUpAura();
     void BeginSpeedUp();
     void EndSpeedUp();
+    void ShowAsComet(bool isComet);
 
     Routine WaitIntroFinishAndStartShot();
     Routine CountSuperHyperDash();
@@ -53,6 +54,7 @@ private:
     Routine ShowFinalDashTime();
 
     Template finalDashBarTemplate;
+    Handle<SceneObject> comet;  // Takes the place of the model in a hyper dash.
 
     TimedPower hyperDash;
     Vec2 savedMagnetSize{0};

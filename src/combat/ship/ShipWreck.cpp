@@ -4,6 +4,7 @@
 #include "combat/ship/PcPlayerControler.h"
 #include "combat/ship/Ragdoll.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/Shape.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Registration.h"
@@ -34,6 +35,7 @@ void ShipWreck::FlyToCameraAndDestroy() {
     ShutDown();
     const Camera* camera = Camera::Main();
     dragdoll->Launch((camera ? Normalized(camera->Position() - dragdoll->Position()) : kUp) * flyToCameraForce);
+    dragdoll->mainBody->gravity = 0;  // Or it would sink out of the picture on its way.
 }
 
 void ShipWreck::ExplodeAndDetroy() {

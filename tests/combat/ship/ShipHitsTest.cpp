@@ -1,0 +1,143 @@
+// Contacts, shields, death, and what the variants add.
+#include "combat/ship/Ragdoll.h"
+#include "combat/ship/variants/PcPlayer06Controller.h"
+#include "data/records/Zorv_GameStatisticData.h"
+#include "engine/audio/Audio.h"
+#include "gameplay/survivors/ElementalSpiritController.h"
+#include "gameplay/survivors/SurvivorGroup.h"
+#include "support/TeamTest.h"
+
+namespace {
+
+using ShipHitsTest = TeamTest;
+
+class EachShipTest : public TeamTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EachShipTest, FliesFiresRescuesIfItCanAndDies) {
+    const auto type = static_cast<ShipType>(GetParam());
+    ChooseShip(type);
+    BeginQuietBattle();
+    const EnemyControler& target = PlaceTarget(0, 14);
+    RunSeconds(2);
+    EXPECT_LT(target.currentHp, kTargetHp);
+
+    Template("Survivors/Pod0").Make({0, 0, Ship().Position().z}, kNoRotation);
+    RunFrames(3);
+    EXPECT_EQ(Ship().droneGroup->listDrone.size(), Ship().info().maxSurvivorPowerLevel > 1 ? 1u : 0u);
+    ASSERT_FALSE(Ship().IsDead());
+
+    if (type == ShipType::Ship02) {
+        Touch("Enemy");
+        RunSeconds(2.1);
+    }
+    Touch("BulletOfEnemy");
+    EXPECT_TRUE(Ship().IsDead());
+    RunSeconds(0.4);
+    EXPECT_GT(Ship().Object().GetInChildren<Ragdoll>()->Position().y, 3);
+    EXPECT_EQ(Battle().waveManagerInfo.scrollingSpeed(), 0);
+    EXPECT_EQ(Battle().currentStatusEndGame, Status::lose);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fleet, EachShipTest, testing::Range(0, 10));
+
+TEST_F(ShipHitsTest, CratesKillOnlyTheStandardShipAndMeteorsAreCounted) {
+    BeginQuietBattle();
+    Touch("Crate");
+    EXPECT_TRUE(Ship().IsDead());
+
+    ChooseShip(ShipType::Ship01);
+    BeginQuietBattle();
+    Touch("Crate");
+    EXPECT_FALSE(Ship().IsDead());
+    Touch("Meteor");
+    EXPECT_TRUE(Ship().IsDead());
+    EXPECT_EQ(Profile().gameStatisticData().totalTimeDieByMeteor, 1);
+}
+
+TEST_F(ShipHitsTest, EachShieldTakesOneContactAndStandsAgain) {
+    EquipPet(PetName::pet032).bulletLevel = 20;
+    EquipPet(PetName::pet032, false);
+    BeginQuietBattle();
+    const SceneObject& bubble = *Ship().aura().shieldAura;
+    Touch("Enemy");
+    Touch("Enemy");
+    RunSeconds(2.1);
+    EXPECT_TRUE(bubble.IsActive());
+    Touch("Enemy");
+    EXPECT_FALSE(bubble.IsActive());
+
+    RunSeconds(20);
+    EXPECT_TRUE(bubble.IsActive());
+    Touch("Enemy");
+    RunSeconds(2.1);
+    EXPECT_FALSE(Ship().IsDead());
+    Touch("Enemy");
+    EXPECT_TRUE(Ship().IsDead());
+}
+
+TEST_F(ShipHitsTest, AShieldThatFinishesBreakingDoesNotTurnAWinIntoALoss) {
+    EquipPet(PetName::pet032);
+    BeginQuietBattle();
+    Touch("Enemy");
+    Battle().SetUpEndGame(Status::win, 3);
+    RunSeconds(2.3);
+    Touch("Enemy");
+    EXPECT_FALSE(Ship().IsDead());
+}
+
+TEST_F(ShipHitsTest, NoTimerMakesADeadShipFlyFireOrDieAgain) {
+    const std::function<void()> timers[] = {
+        [] { Ship().SetUpIntro(); },
+        [] { Ship().guns().OnCollectLaserGun(GunRarity::Legendary); },
+        [] { Ship().dashes().UsingSpeedUpItem(); },
+        [] { Ship().dashes().UsingSuperHyPerDash(); },
+        [] { Ship().dashes().UsingFinalDash(); },
+    };
+    for (const auto& start : timers) {
+        BeginQuietBattle();
+        start();
+        Ship().hits().SetUpForcedDie();
+        const int deaths = Audio::PlayCount("playerDie");
+        RunSeconds(12);
+        EXPECT_TRUE(Ship().IsDead() && Ship().renderer->IsActive());
+        EXPECT_FALSE(Ship().canTouch || IsFiring(Ship().guns().currentGun) || Battle().waveManagerInfo.isUsingSpeedUp);
+        EXPECT_EQ(Audio::PlayCount("playerDie"), deaths);
+    }
+}
+
+TEST_F(ShipHitsTest, PhoenixRisesOnceInAnExplosionWithoutItsPowerUps) {
+    ChooseShip(ShipType::Ship02);
+    BeginQuietBattle();
+    const EnemyControler& bystander = PlaceTarget(4, 1);
+    Ship().powerUps().UsingMagnetItem();
+    Ship().guns().OnCollectLaserGun(GunRarity::Normal);
+    Touch("Enemy");
+    EXPECT_FALSE(Ship().body->IsActive() || Ship().powerUps().isUsingMagnetItem() || Ship().guns().isUsingDoubleBullet());
+
+    RunSeconds(1.3);
+    Touch("Meteor");
+    EXPECT_TRUE(Ship().body->IsActive() && Ship().canTouch && IsFiring(Ship().guns().mainGun));
+    EXPECT_LT(bystander.currentHp, kTargetHp);
+}
+
+TEST_F(ShipHitsTest, OraclesSpiritsTakeTurnsBesideItAndLeaveWhenItDies) {
+    using SpiritState = ElementalSpiritController::State;
+    ChooseShip(ShipType::Ship06);
+    BeginQuietBattle();
+    auto& oracle = Ship().Require<PcPlayer06Controller>();
+    const auto firing = [&] {
+        return std::ranges::count_if(oracle.elementalSpiritControllers, [&](ElementalSpiritController* spirit) {
+            return spirit->CurrentState() == SpiritState::fire && spirit->Position().z > oracle.Position().z;
+        });
+    };
+    RunSeconds(30);
+    EXPECT_GE(firing(), 1);
+    oracle.SetUpSummonSpecialElementalSpirit();
+    RunSeconds(1);
+    EXPECT_EQ(firing(), 4);
+    Touch("Meteor");
+    RunSeconds(1);
+    EXPECT_EQ(firing(), 0);
+}
+
+}  // namespace
