@@ -46,7 +46,9 @@ protected:
     }
 
     static PcPlayerManager& Team() { return *PcPlayerManager::GetInstance(); }
-    static bool IsFiring(const GunControler* gun) { return gun->state == IGunController::State::shot && gun->isShooting; }
+    static bool IsFiring(const GunControler* gun) {
+        return gun->state == IGunController::State::shot && gun->isShooting;
+    }
 
     // A monster that stands still and outlasts the test.
     static EnemyControler& PlaceTarget(float x, float distanceAhead) {

@@ -17,7 +17,7 @@
 #include "gameplay/survivors/SurvivorGroup.h"
 #include "gameplay/waves/WaveManagerInfo.h"
 
-REGISTER_COMPONENT(ShipDashes, FIELDS(finalDashBarTemplate, comet));
+REGISTER_COMPONENT(ShipDashes, FIELDS(finalDashBarTemplate));
 
 namespace {
 
@@ -58,7 +58,7 @@ void ShipDashes::Abort() {
     hyperDash.Stop();
     finalDash.Stop();
     isSuperHyperDashOn = false;
-    ShowAsComet(false);
+    Ship().renderer->SetActive(true);
     if (finalDashBarController) finalDashBarController->SetActive(false);
 }
 
@@ -98,11 +98,6 @@ float ShipDashes::timeUseHyperDash() const {
                          bonus.percentTimeBonusUseHyperDash);
 }
 
-void ShipDashes::ShowAsComet(bool isComet) {
-    Ship().renderer->SetActive(!isComet);
-    comet->SetActive(isComet);
-}
-
 void ShipDashes::UsingSpeedUpItem() {
     if (isSuperHyperDashOn || Ship().IsDead()) return;
     if (IsAuraClosing()) SpeedUpAura().Stop();
@@ -112,7 +107,7 @@ void ShipDashes::UsingSpeedUpItem() {
 
     waitingToFire.Stop();
     Team().StopShotAll();
-    ShowAsComet(true);
+    Ship().renderer->SetActive(false);
     Ship().droneGroup->HideAllDrones();
     MyCollider2D& magnet = *Ship().colliderOfPermanentMagnet;
     savedMagnetSize = magnet.info.Size();
@@ -124,7 +119,7 @@ void ShipDashes::StopUsingSpeedUpItem() {
     if (!hyperDash.IsOn()) return;
     hyperDash.Stop();
     Ship().droneGroup->ShowAllDrones();
-    ShowAsComet(false);
+    Ship().renderer->SetActive(true);
     SetPosition(Team().GetStartPosition());
     Ship().SetUpIntro();
     waitingToFire = StartRoutine(WaitIntroFinishAndStartShot());

@@ -46,7 +46,6 @@ private:
     void SetUpExplodeSpeedUpAura();
     void BeginSpeedUp();
     void EndSpeedUp();
-    void ShowAsComet(bool isComet);
 
     Routine WaitIntroFinishAndStartShot();
     Routine CountSuperHyperDash();
@@ -54,7 +53,6 @@ private:
     Routine ShowFinalDashTime();
 
     Template finalDashBarTemplate;
-    Handle<SceneObject> comet;  // Takes the place of the model in a hyper dash.
 
     TimedPower hyperDash;
     Vec2 savedMagnetSize{0};

@@ -46,7 +46,8 @@ TEST_P(EachPetTest, DoesWhatItsCardSays) {
 
     if (const auto* weapon = dynamic_cast<const Zorv_DefaultParameterInfo*>(card.basicParameterInfo.get())) {
         const bool mimics = card.basicAtkType == Attack::copy || card.basicAtkType == Attack::doubleBullet;
-        EXPECT_EQ(Gun().elementOfBullet, mimics ? BulletElement::dark : static_cast<BulletElement>(card.defaultBulletElement));
+        EXPECT_EQ(Gun().elementOfBullet,
+                  mimics ? BulletElement::dark : static_cast<BulletElement>(card.defaultBulletElement));
         EXPECT_EQ(Gun().levelOfBullet, level);
         EXPECT_FLOAT_EQ(Gun().currentDamage(), weapon->GetDamageAtLevel(level));
         EXPECT_THAT(Hurts({{0, 8}}), ElementsAre(true));
@@ -71,11 +72,15 @@ TEST_P(EachPetTest, DoesWhatItsCardSays) {
             Touch("Enemy");
             EXPECT_FALSE(Ship().IsDead());
             break;
-        case Attack::learnerDualGun: EXPECT_THAT(Ship().guns().timeUseDualGun(), lasting(ship.basicTimeUseDualGun)); break;
+        case Attack::learnerDualGun:
+            EXPECT_THAT(Ship().guns().timeUseDualGun(), lasting(ship.basicTimeUseDualGun));
+            break;
         case Attack::learnerDoubleScore:
             EXPECT_THAT(Ship().powerUps().timeUseDoubleScore(), lasting(ship.basicTimeUseDoubleScore));
             break;
-        case Attack::learnerMagnetic: EXPECT_THAT(Ship().powerUps().timeUseMagnet(), lasting(ship.basicTimeUseMagnet)); break;
+        case Attack::learnerMagnetic:
+            EXPECT_THAT(Ship().powerUps().timeUseMagnet(), lasting(ship.basicTimeUseMagnet));
+            break;
         case Attack::learnerHyperDash:
             EXPECT_THAT(Ship().dashes().timeUseHyperDash(), lasting(ship.basicTimeUseHyperDash));
             break;
@@ -100,11 +105,13 @@ TEST_F(PetTest, EachSkillChangesItsOwnFigure) {
         {Ability::increaseTimeUseDoubleScore, [] { return Ship().powerUps().timeUseDoubleScore(); }, 5},
         {Ability::increaseTimeUseDualShot, [] { return Ship().guns().timeUseDualGun(); }, 5},
         {Ability::increasePercentCriticalToPlayer, [&] { return shipGun().currentCriticalChance(); }, 5},
-        {Ability::increasePercentDamageToPlayer, [&] { return shipGun().currentDamage() / shipGun().damageBasicOfBullet; }, 0.05},
+        {Ability::increasePercentDamageToPlayer,
+         [&] { return shipGun().currentDamage() / shipGun().damageBasicOfBullet; }, 0.05},
         {Ability::fanOfPc00, [&] { return shipGun().currentDamage() / shipGun().damageBasicOfBullet; }, 0.2},
         {Ability::fanOfPc01, [&] { return shipGun().currentDamage(); }, 0},
         {Ability::percentGoldBonus, [] { return Battle().collectionInfo.percentGoldBonus; }, 5},
-        {Ability::percentScoreBonusWhenUsingFinalDash, [] { return Battle().collectionInfo.percentScoreBonusWhenUsingFinalDash; }, 5},
+        {Ability::percentScoreBonusWhenUsingFinalDash,
+         [] { return Battle().collectionInfo.percentScoreBonusWhenUsingFinalDash; }, 5},
         {Ability::throwItems, [] { return Pet().Object().FindChild("Launcher") != nullptr; }, 1},
     };
     Zorv_PetDetail& pet = EquipPet(PetName::pet000);

@@ -112,7 +112,8 @@ TEST_F(ShipHitsTest, PhoenixRisesOnceInAnExplosionWithoutItsPowerUps) {
     Ship().powerUps().UsingMagnetItem();
     Ship().guns().OnCollectLaserGun(GunRarity::Normal);
     Touch("Enemy");
-    EXPECT_FALSE(Ship().body->IsActive() || Ship().powerUps().isUsingMagnetItem() || Ship().guns().isUsingDoubleBullet());
+    EXPECT_FALSE(Ship().body->IsActive() || Ship().powerUps().isUsingMagnetItem() ||
+                 Ship().guns().isUsingDoubleBullet());
 
     RunSeconds(1.3);
     Touch("Meteor");

@@ -47,7 +47,8 @@ TEST_F(ShipPowersTest, HyperDashRushesUnharmedAndSilentThenFliesInAgainWithItsDo
     BeginQuietBattle();
     const Rect& magnet = Ship().colliderOfPermanentMagnet->info;
     const Rect before = magnet;
-    EXPECT_EQ(before.width, 2 * Template("Ships/Ship01").Get<PcPlayerControler>()->colliderOfPermanentMagnet->info.width);
+    EXPECT_EQ(before.width,
+              2 * Template("Ships/Ship01").Get<PcPlayerControler>()->colliderOfPermanentMagnet->info.width);
 
     Ship().dashes().UsingSpeedUpItem();
     Ship().guns().OnCollectRiffleGun(GunRarity::Normal);
