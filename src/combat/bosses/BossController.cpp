@@ -55,7 +55,10 @@ Routine BossController::BehaviorDie(bool moveEffectDie) {
     if (burningEffect) burningEffect->SetActive(true);
     co_await MoveWhenDying();
     co_await MoveWhenDying();
-    if (GamePlayManager* battle = GamePlayManager::GetInstance()) ++battle->collectionInfo.totalEnemiesKilled;
+    if (GamePlayManager* battle = GamePlayManager::GetInstance()) {
+        ++battle->collectionInfo.totalEnemiesKilled;
+        ++battle->collectionInfo.missionStatistic.killBoss;
+    }
     EnemyControler::SetUpDie(moveEffectDie);
 }
 

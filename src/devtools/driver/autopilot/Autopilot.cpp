@@ -21,7 +21,8 @@ namespace {
 
 constexpr double kLongestRun = 1800;  // Seconds.
 constexpr double kThinkingSeconds = 0.8;
-constexpr float kUnsteadiness = 0.15f;  // World units by which a move may miss.
+constexpr float kUnsteadiness = 0.3f;  // World units by which a move may miss.
+constexpr float kInattention = 0.06f;  // The share of looks that are not acted on.
 constexpr float kOpeningNudge = 0.6f;
 
 // As fractions of the screen: where the thumb comes down, and how near the edge it goes before it is lifted.
@@ -56,10 +57,11 @@ private:
 
     // One look, and the frames until the hand follows it.
     void Steer(Handle<PcPlayerControler> ship) {
-        const FieldPicture picture = view.Look(ship->Object());
+        const FieldPicture picture = view.Look(*ship);
         // The first look shows no movement yet.
         if (!hasLooked) course = ship->Position().x;
-        float next = std::exchange(hasLooked, true) ? ChooseLane(picture, course, reflexes) : course;
+        const bool reacts = std::exchange(hasLooked, true) && driver.Chance().Value() > kInattention;
+        float next = reacts ? ChooseLane(picture, course, reflexes) : course;
         if (TutorialController::singleton().state == TutorialController::State::show) {
             next = ship->Position().x > 0 ? -kOpeningNudge : kOpeningNudge;
         }

@@ -1,8 +1,11 @@
 #include "devtools/driver/autopilot/FieldView.h"
 
+#include "combat/bosses/Boss01SummoningObjectController.h"
 #include "combat/enemies/EnemyControler.h"
 #include "combat/enemies/monsters/CollectableDrone.h"
 #include "combat/enemies/obstacles/CrateBoxController.h"
+#include "combat/guns/GunControler.h"
+#include "combat/ship/PcPlayerControler.h"
 #include "core/Constant.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Shape.h"
@@ -13,7 +16,7 @@
 
 namespace {
 
-constexpr float kFiringRange = 28;
+constexpr float kSureRange = 0.8f;      // The part of the range within which a target has been under fire.
 constexpr float kMemorySeconds = 2.5f;  // Of shooting at a kind of enemy.
 constexpr float kLaneHalfWidth = 1.3f;
 constexpr float kItemHalfSize = 0.6f;
@@ -42,15 +45,25 @@ bool Hurts(const Shape& shape) {
     return shape.HasTag("Enemy") || shape.HasTag("Crate") || shape.HasTag("Meteor") || shape.HasTag("BulletOfEnemy");
 }
 
+// From its warning until it has gone by.
+bool IsStillToCome(const MeteorControler& meteor, const Sighting& ship) {
+    return meteor.state != MeteorControler::State::none && meteor.Position().z > ship.center.y;
+}
+
+// What a boss throws can be shot down, but a player gets out of its way.
+bool IsMissile(const Shape& shape, const EnemyControler& enemy) {
+    return shape.HasTag("BulletOfEnemy") || enemy.Get<Boss01SummoningObjectController>();
+}
+
 }  // namespace
 
-FieldPicture FieldView::Look(const SceneObject& ship) {
+FieldPicture FieldView::Look(const PcPlayerControler& ship) {
     elapsed = static_cast<float>(Time::Now() - lastLook);
     lastLook = Time::Now();
     lastTraces = std::exchange(traces, {});
-    lastTarget = std::exchange(target, {.depth = kFiringRange});
+    FieldPicture picture{.ship = OutlineOfShip(ship.Object()), .firingRange = ship.guns().mainGun->CurrentRangeShot()};
+    lastTarget = std::exchange(target, {.depth = picture.firingRange * kSureRange});
 
-    FieldPicture picture{.ship = OutlineOfShip(ship)};
     for (const Shape* shape : World::Root().GetAllInChildren<Shape>()) {
         if (shape->IsRunning()) SeeShape(*shape, picture);
     }
@@ -62,7 +75,7 @@ FieldPicture FieldView::Look(const SceneObject& ship) {
     for (const SceneObject* object : Pools::Get(Constant::poolNameMeteor).Spawned()) {
         const MeteorControler* meteor = object->Get<MeteorControler>();
         if (meteor &&
-            (meteor->state == MeteorControler::State::intro || meteor->state == MeteorControler::State::wait)) {
+            IsStillToCome(*meteor, picture.ship)) {
             picture.warnedLanes.push_back({.center = {meteor->xActive, 0}, .halfSize = {kLaneHalfWidth, 0}});
         }
     }
@@ -77,10 +90,12 @@ Sighting FieldView::Follow(const void* identity, Vec2 center, Vec2 halfSize) {
         const Vec2 velocity = (center - last->second.center) / elapsed;
         if (glm::length(velocity) < kFastest) {
             sighting.velocity = velocity;
+            sighting.growth = std::max(0.0f, halfSize.x - last->second.halfWidth) / elapsed;
             trace.fullHp = last->second.fullHp;
         }
     }
     trace.center = center;
+    trace.halfWidth = halfSize.x;
     return sighting;
 }
 
@@ -96,7 +111,7 @@ void FieldView::SeeShape(const Shape& shape, FieldPicture& picture) {
         sighting.worth = kPowerUpWorth;
     } else if (const EnemyControler* enemy = shape.Object().GetInParents<EnemyControler>()) {
         if (enemy->state == EnemyControler::State::die) return;
-        if (!shape.HasTag("BulletOfEnemy")) SeeEnemy(shape, *enemy, sighting, picture.ship);
+        if (!IsMissile(shape, *enemy)) SeeEnemy(shape, *enemy, sighting, picture.ship);
     }
     picture.things.push_back(sighting);
 }

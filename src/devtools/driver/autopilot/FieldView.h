@@ -9,7 +9,7 @@
 #include "engine/core/Math.h"
 
 class EnemyControler;
-class SceneObject;
+class PcPlayerControler;
 class Shape;
 
 // Vectors are (x, z) on the field.
@@ -17,6 +17,7 @@ struct Sighting {
     Vec2 center{0};
     Vec2 halfSize{0};
     Vec2 velocity{0};
+    float growth = 0;  // Of its half width, a second.
     bool hurts = false;
     bool canBeShot = false;
     float secondsToKill = 0;  // Under the ship's fire.
@@ -25,24 +26,26 @@ struct Sighting {
 
 struct FieldPicture {
     Sighting ship;
+    float firingRange = 0;
     std::vector<Sighting> things;
     std::vector<Sighting> warnedLanes;  // Where a meteor is about to fall.
 };
 
 class FieldView {
 public:
-    FieldPicture Look(const SceneObject& ship);
+    FieldPicture Look(const PcPlayerControler& ship);
 
 private:
     struct Trace {
         Vec2 center{0};
+        float halfWidth = 0;
         float hp = 0;
         float fullHp = 0;
     };
     // Recent shooting at one kind of enemy. It starts hopeful.
     struct KillRate {
-        float healthBars = 1;
-        float seconds = 0.6f;
+        float healthBars = 0.25f;
+        float seconds = 0.2f;
     };
 
     Sighting Follow(const void* identity, Vec2 center, Vec2 halfSize);

@@ -7,13 +7,13 @@ namespace {
 constexpr float kLaneStep = 0.2f;
 constexpr float kHorizon = 2.4f;  // Seconds.
 constexpr float kTimeStep = 0.04f;
-constexpr float kClearance = 0.45f;     // Room that the pilot likes to have beside a danger.
-constexpr float kShotSpeed = 45;        // As the pilot judges it.
-constexpr float kSafetySeconds = 0.2f;  // By which a kill must beat the collision.
-constexpr float kFiringRange = 42;
+constexpr float kClearance = 0.6f;     // Room that the pilot likes to have beside a danger.
+constexpr float kShotSpeed = 38;        // As the pilot judges it.
+constexpr float kSafetySeconds = 0.5f;  // By which a kill must beat the collision.
+constexpr float kAimingLead = 6;        // How far beyond its range the pilot already lines up.
 
 constexpr float kCollisionCost = 14;
-constexpr float kWarnedLaneCost = 12;
+constexpr float kWarnedLaneCost = 7;
 constexpr float kCostPerUnitMoved = 0.03f;
 constexpr float kCostPerUnitFromMiddle = 0.012f;
 constexpr float kBonusForHoldingCourse = 0.04f;
@@ -36,7 +36,7 @@ struct Path {
 // When the thing is level with the ship. Empty (first > second) if it never is within the horizon.
 std::pair<float, float> PassingTimes(const Sighting& thing, const Sighting& ship) {
     const float gap = thing.center.y - ship.center.y;
-    const float reach = thing.halfSize.y + ship.halfSize.y + kClearance;
+    const float reach = thing.halfSize.y + ship.halfSize.y + kClearance + std::abs(thing.velocity.y) * kTimeStep;
     const float closing = -thing.velocity.y;
     if (std::abs(closing) < 0.1f) return {0, std::abs(gap) < reach ? kHorizon : -1};
     const auto [first, last] = std::minmax({(gap - reach) / closing, (gap + reach) / closing});
@@ -52,10 +52,10 @@ float DangerOf(const Sighting& thing, const Sighting& ship, const Path& path) {
     const auto [first, last] = PassingTimes(thing, ship);
     float danger = 0;
     for (float time = first; time <= last; time += kTimeStep) {
-        const float closeness =
-            Closeness(std::abs(XAt(thing, time) - path.XAt(time)), thing.halfSize.x + ship.halfSize.x);
+        const float touching = thing.halfSize.x + thing.growth * std::min(time, 1.0f) + ship.halfSize.x;
+        const float closeness = Closeness(std::abs(XAt(thing, time) - path.XAt(time)), touching);
         const float urgency = (1 - time / kHorizon) / (time + 0.3f);
-        danger = std::max(danger, kCollisionCost * urgency * (closeness < 1 ? closeness / 4 : 1));
+        danger = std::max(danger, kCollisionCost * urgency * closeness);
     }
     return danger;
 }
@@ -71,6 +71,7 @@ float RewardOf(const Sighting& pickUp, const Sighting& ship, const Path& path) {
 
 float ValueOf(const FieldPicture& picture, const Path& path) {
     const Sighting& ship = picture.ship;
+    const float aimingRange = picture.firingRange + kAimingLead;
     float value = 0;
     float gunsFreeAt = path.Arrival();
     bool hasTarget = false;
@@ -83,14 +84,14 @@ float ValueOf(const FieldPicture& picture, const Path& path) {
         const float depth = thing.center.y - ship.center.y;
         const float flight = depth / kShotSpeed;
         const float offCenter = std::abs(XAt(thing, flight + path.reflexes.delay) - path.lane) / thing.halfSize.x;
-        if (thing.canBeShot && depth > 0 && depth < kFiringRange && offCenter < 0.9f) {
+        if (thing.canBeShot && depth > 0 && depth < aimingRange && offCenter < 0.9f) {
             const float firingStarts = gunsFreeAt;
             gunsFreeAt += thing.secondsToKill;
             const float timeLeft = PassingTimes(thing, ship).first - firingStarts - flight / 2 - kSafetySeconds;
             const float killed = Clamp01(timeLeft / std::max(thing.secondsToKill, 0.01f));
             // With no way through, the weakest spot is still the best.
             danger *= killed >= 1 ? 0 : 1 - killed / 2;
-            const float aim = (1 - offCenter / 4) * (1 - depth / kFiringRange / 2) * (0.5f + killed / 2);
+            const float aim = (1 - offCenter / 4) * (1 - depth / aimingRange / 2) * (0.5f + killed / 2);
             value += thing.worth * aim * (std::exchange(hasTarget, true) ? 0.15f : 1);
         }
         value -= danger;
