@@ -74,8 +74,7 @@ FieldPicture FieldView::Look(const PcPlayerControler& ship) {
     }
     for (const SceneObject* object : Pools::Get(Constant::poolNameMeteor).Spawned()) {
         const MeteorControler* meteor = object->Get<MeteorControler>();
-        if (meteor &&
-            IsStillToCome(*meteor, picture.ship)) {
+        if (meteor && IsStillToCome(*meteor, picture.ship)) {
             picture.warnedLanes.push_back({.center = {meteor->xActive, 0}, .halfSize = {kLaneHalfWidth, 0}});
         }
     }

@@ -7,7 +7,7 @@ namespace {
 constexpr float kLaneStep = 0.2f;
 constexpr float kHorizon = 2.4f;  // Seconds.
 constexpr float kTimeStep = 0.04f;
-constexpr float kClearance = 0.6f;     // Room that the pilot likes to have beside a danger.
+constexpr float kClearance = 0.6f;      // Room that the pilot likes to have beside a danger.
 constexpr float kShotSpeed = 38;        // As the pilot judges it.
 constexpr float kSafetySeconds = 0.5f;  // By which a kill must beat the collision.
 constexpr float kAimingLead = 6;        // How far beyond its range the pilot already lines up.

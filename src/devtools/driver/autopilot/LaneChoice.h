@@ -10,7 +10,7 @@ inline constexpr float kFieldEdge = 6;
 // What the pilot's hand can do.
 struct Reflexes {
     float delay = 0.2f;  // Seconds from a look to the move that answers it.
-    float speed = 20;     // World units a second.
+    float speed = 20;    // World units a second.
 };
 
 // `course` is where the ship is heading until the new choice takes effect.
