@@ -121,6 +121,7 @@ void GamePlayManager::ContinueToPlayGame() {
 
 Routine GamePlayManager::Settle() {
     isSettled = true;
+    PcPlayerManager::GetInstance()->PauseShotAll();  // Or they would be heard behind the results.
     SetDataInEndGame();
     AddDataInEndGame();
     co_await EndOfFrame();
