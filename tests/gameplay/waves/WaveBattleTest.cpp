@@ -3,6 +3,7 @@
 #include "combat/ship/PcPlayerManager.h"
 #include "core/GamePlaySetting.h"
 #include "data/DataManager.h"
+#include "data/TempDataManager.h"
 #include "data/config/GamePlayModeInfo.h"
 #include "engine/pool/Pool.h"
 #include "engine/scene/Scenes.h"
@@ -102,4 +103,19 @@ TEST_F(WaveBattleTest, AMeteorWarnsInTheShipsLaneAndTakesItsMarkerWithIt) {
     EXPECT_EQ(meteor->state, MeteorControler::State::move);
     RunSeconds(2);
     EXPECT_TRUE(Pools::Get("Waves").Spawned().empty());
+}
+
+TEST_F(WaveBattleTest, TheMarkerSkipsToTheBestRivalPassedAndGoldCountsOnce) {
+    BeginBattle();
+    auto& rivals = TempDataManager::Instance()->listPlayerNeedToPass;
+    for (int score : {500, 300, 200}) rivals.emplace_back().score = score;
+    Waves().Pause();
+    Waves().Run();
+    Battle().collectionInfo.killingScore = 350;
+    Battle().collectionInfo.mineral = 3000;
+    RunFrames(2);
+    EXPECT_EQ(rivals.back().score, 300);
+    RunSeconds(5);
+    EXPECT_EQ(rivals.back().score, 500);
+    EXPECT_EQ(Battle().GetValueCheckAchievementStatisticInGame().countTimeGet3000MineralInGame, 1);
 }
