@@ -21,7 +21,7 @@ protected:
     static Stage CurrentStage() { return Battle().tutorialGamePlayManager->currentState; }
 
     void FlyTo(Stage stage) {
-        for (int step = 0; step < 600 && CurrentStage() < stage; ++step) Play("autopilot 0.3");
+        for (int step = 0; step < 120 && CurrentStage() < stage; ++step) Play("autopilot 1");
         ASSERT_EQ(CurrentStage(), stage);
     }
 
