@@ -1,5 +1,6 @@
 #include "app/GameHost.h"
 
+#include "app/ScoreRulesOfGame.h"
 #include "core/Constant.h"
 #include "core/application/AutoLoadLogin.h"
 #include "data/BuildSettings.h"
@@ -65,6 +66,6 @@ void GameHost::Start(const LaunchOptions& options) {
         Screen::SetSize(options.size.x, options.size.y);
     }
 
-    InstallLocalPlatform({.offline = options.offline, .opensAddresses = options.windowed});
+    InstallLocalPlatform({.offline = options.offline, .opensAddresses = options.windowed, .scoreRules = ScoreRulesOfGame()});
     OpenFirstScene(options);
 }

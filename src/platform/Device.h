@@ -13,4 +13,6 @@ public:
     virtual void OpenAddress(const std::string& address) = 0;
     // Whether a notch or a home bar can cover a part of the screen.
     virtual bool HasScreenInsets() const = 0;
+    // Whether another service's screen lies over the game, and has the back key.
+    virtual bool IsGameCovered() const = 0;
 };

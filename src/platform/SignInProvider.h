@@ -6,6 +6,9 @@
 #include "engine/core/Callback.h"
 
 struct PlayerAccount {
+    // A simulated account's avatar address is this followed by the name of one of the game's own sprites.
+    static constexpr const char* kArtScheme = "art://";
+
     std::string id;
     std::string name;
     std::string avatarUrl;

@@ -6,9 +6,29 @@
 
 #include "engine/core/Callback.h"
 #include "platform/SignInProvider.h"
+#include "platform/SocialResult.h"
+
+// A gift or a plea between friends.
+struct AppRequest {
+    enum class Action { Send, AskFor };
+
+    Action action = Action::Send;
+    std::string message;
+    std::string objectId;
+    std::vector<std::string> to{};  // With nobody named, the player chooses.
+    std::string filter{};           // Narrows the friends to choose from.
+    std::vector<std::string> excludeIds{};
+};
+
+struct SharedLink {
+    std::string url, title, description, photoUrl;
+};
 
 class SocialNetwork {
 public:
+    using Answer = Callback<const SocialResult&>;
+    enum class Method { Get, Delete };
+
     virtual ~SocialNetwork() = default;
 
     // `onGameShown` hears false when the network's own screens cover the game, and true when they have gone.
@@ -25,6 +45,12 @@ public:
     virtual std::string UserId() const = 0;
     virtual std::string AccessToken() const = 0;
 
-    // The address of the player's own picture; empty when there is none.
-    virtual void LoadOwnPicture(int width, Callback<const std::string&> answer) = 0;
+    // A path with its options, such as "/me?fields=first_name".
+    virtual void Query(Method method, const std::string& query, Answer answer) = 0;
+    virtual void FetchDeferredAppLink(Answer answer) = 0;
+
+    // These show the network's own dialog.
+    virtual void SendRequest(const AppRequest& request, Answer answer) = 0;
+    virtual void Invite(const std::string& appLinkUrl, const std::string& previewImageUrl, Answer answer) = 0;
+    virtual void ShareLink(const SharedLink& link, Answer answer) = 0;
 };

@@ -10,6 +10,7 @@
 #include "platform/CloudFolder.h"
 #include "platform/Platform.h"
 #include "platform/SocialNetwork.h"
+#include "services/social/FacebookAPI.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ void ApplicationManager::FinishLoginFB() {
     LoadOwnPicture();
 }
 
-void ApplicationManager::LoadOwnPicture() { Social().LoadOwnPicture(kAvatarWidth, {this, StoreAvatar}); }
+void ApplicationManager::LoadOwnPicture() { FacebookAPI::LoadAvatar("me", kAvatarWidth, {this, StoreAvatar}); }
 
 void ApplicationManager::InitFBIfNeeded() {
     if (!Social().IsInitialized()) Social().Init({this, &Self::OnInitComplete}, {this, &Self::OnHideGame});

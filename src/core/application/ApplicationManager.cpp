@@ -150,6 +150,7 @@ Routine ApplicationManager::DoActionCheckPressBackKey() {
         co_await NextFrame();
         // Behind the loading screen the key would work a menu that the player cannot see.
         if (!Input::BackUp() || LoadingCanvas::IsAnyShowing() || SceneLoader::isLoading) continue;
+        if (Platform::Get().device->IsGameCovered()) continue;
         if (AlertPanel::isShowing()) AlertPanel::instance()->TakeBackKey();
         if (onKeyBackClicked.Press()) co_await RealSeconds(kBackKeyRestSeconds);
     }

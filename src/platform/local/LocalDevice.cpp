@@ -5,8 +5,10 @@
 #include <random>
 
 #include "engine/core/Log.h"
+#include "platform/http/WebText.h"
 #include "platform/local/support/Journal.h"
 #include "platform/local/support/LocalFiles.h"
+#include "platform/local/support/SimulatedScreen.h"
 
 namespace {
 
@@ -31,7 +33,8 @@ std::string LocalDevice::Id() {
 
 void LocalDevice::OpenAddress(const std::string& address) {
     Journal::Append("addresses.log", address);
-    const bool isWebAddress = address.starts_with("https://") || address.starts_with("http://");
-    if (opensAddresses && isWebAddress && SDL_OpenURL(address.c_str()) != 0)
+    if (opensAddresses && WebText::IsWebAddress(address) && SDL_OpenURL(address.c_str()) != 0)
         Log::Warning("Cannot open {}: {}", address, SDL_GetError());
 }
+
+bool LocalDevice::IsGameCovered() const { return SimulatedScreen::IsAnyShowing(); }

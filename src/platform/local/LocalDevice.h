@@ -10,6 +10,7 @@ public:
     std::string Id() override;
     void OpenAddress(const std::string& address) override;
     bool HasScreenInsets() const override { return false; }
+    bool IsGameCovered() const override;
 
 private:
     bool opensAddresses;

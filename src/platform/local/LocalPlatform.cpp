@@ -1,7 +1,11 @@
 #include "platform/local/LocalPlatform.h"
 
 #include "platform/Platform.h"
+#include "platform/local/LocalAdNetwork.h"
 #include "platform/local/LocalAnalytics.h"
+#include "platform/local/LocalNetwork.h"
+#include "platform/local/LocalSharing.h"
+#include "platform/local/LocalStore.h"
 #include "platform/local/LocalBackend.h"
 #include "platform/local/LocalCloudFolder.h"
 #include "platform/local/LocalDevice.h"
@@ -19,7 +23,11 @@ void InstallLocalPlatform(const LocalPlatformOptions& options) {
     platform.device = std::make_shared<LocalDevice>(options.opensAddresses);
     platform.installReferrer = std::make_shared<LocalInstallReferrer>();
     platform.notifications = std::make_shared<LocalNotifications>();
+    platform.sharing = std::make_shared<LocalSharing>();
 
+    platform.http = std::make_shared<LocalNetwork>(options.scoreRules);
+    platform.store = std::make_shared<LocalStore>();
+    platform.adverts = std::make_shared<LocalAdNetwork>();
     platform.backend = std::make_shared<LocalBackend>();
     platform.cloud = std::make_shared<LocalCloudFolder>();
 

@@ -14,7 +14,7 @@ constexpr const char* kFile = "accounts.json";
 const SignInResult kUnreachable{.error = "The sign-in service could not be reached"};
 
 struct AccountEntry {
-    PlayerAccount ToAccount() const { return {id, name, LocalSignIn::kArtScheme + avatar}; }
+    PlayerAccount ToAccount() const { return {id, name, PlayerAccount::kArtScheme + avatar}; }
 
     std::string id, name, avatar;
 };

@@ -9,9 +9,6 @@
 
 class LocalSignIn : public SignInProvider, public Trackable {
 public:
-    // An avatar's address is this followed by the name of one of the game's own sprites.
-    static constexpr const char* kArtScheme = "art://";
-
     static inline ServiceFault socialFault{"social"};
     static inline ServiceFault gameServiceFault{"game-service"};
     static inline ServiceFault playerHubFault{"player-hub"};
