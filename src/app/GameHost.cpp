@@ -66,6 +66,7 @@ void GameHost::Start(const LaunchOptions& options) {
         Screen::SetSize(options.size.x, options.size.y);
     }
 
-    InstallLocalPlatform({.offline = options.offline, .opensAddresses = options.windowed, .scoreRules = ScoreRulesOfGame()});
+    InstallLocalPlatform(
+        {.offline = options.offline, .opensAddresses = options.windowed, .scoreRules = ScoreRulesOfGame()});
     OpenFirstScene(options);
 }

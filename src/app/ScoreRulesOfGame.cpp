@@ -12,7 +12,8 @@ ScoreRules ScoreRulesOfGame() {
     for (const League& league : game.leagueInfo.list)
         rules.bossGates.push_back(ClampToInt(league.mapInfoDefault->requiredScoreToMeetBoss));
     for (const GlobalPrizeInfo& tier : game.endlessPrizeInfo.prizeInfos)
-        rules.prizeTiers.push_back({static_cast<int>(tier.prize), tier.absoluteRank, tier.percentageRank, tier.minimumScore});
+        rules.prizeTiers.push_back(
+            {static_cast<int>(tier.prize), tier.absoluteRank, tier.percentageRank, tier.minimumScore});
     for (const Zorv_IShipInfo& ship : game.listShipInfo) {
         if (ship.canEnable) rules.ships.push_back({static_cast<int>(ship.shipType), ship.maxBulletLevel});
     }

@@ -98,8 +98,8 @@ void MoveOn() {
     transfers.remove_if([](const Transfer& transfer) { return transfer.IsOver(); });
 }
 
-const bool kSystemsAdded =
-    World::AddSystem(World::Phase::Services, MoveOn) && World::AddSystem(World::Phase::Reset, [] { transfers.clear(); });
+const bool kSystemsAdded = World::AddSystem(World::Phase::Services, MoveOn) &&
+                           World::AddSystem(World::Phase::Reset, [] { transfers.clear(); });
 
 }  // namespace
 

@@ -20,6 +20,6 @@ void LocalSharing::SharePicture(const std::string& caption, const std::string& p
     if (fault.Is() || !LocalFiles::WriteText(name, png))
         return SimulatedDialog::Tell("Share", "The picture could not be saved.");
     Journal::Append("shared.log", name + ' ' + caption);
-    SimulatedDialog::Tell("Share",
-                          fmt::format("\"{}\"\n\nYour picture was saved as\n{}", caption, LocalFiles::Path(name).string()));
+    SimulatedDialog::Tell(
+        "Share", fmt::format("\"{}\"\n\nYour picture was saved as\n{}", caption, LocalFiles::Path(name).string()));
 }

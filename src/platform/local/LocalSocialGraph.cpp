@@ -52,7 +52,8 @@ SocialResult ListRequests(const PlayerAccount& player) {
 }
 
 SocialResult DeleteRequest(const PlayerAccount& player, const std::string& id) {
-    if (std::ranges::count(WaitingRequests(player), id, &Request::id) == 0) return {.error = "There is no such request"};
+    if (std::ranges::count(WaitingRequests(player), id, &Request::id) == 0)
+        return {.error = "There is no such request"};
     json file = LocalFiles::ReadJson(kFile);
     if (!file[player.id].is_object()) file[player.id] = json::object();
     file[player.id][id] = "deleted";

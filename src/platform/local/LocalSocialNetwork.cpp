@@ -65,7 +65,8 @@ bool LocalSocialNetwork::IsOpen() const { return IsLoggedIn() && !LocalSignIn::s
 void LocalSocialNetwork::AskForFriend(const std::string& title, const std::string& message,
                                       std::vector<LocalSocialGraph::Friend> friends, Answer answer) {
     std::vector<SimulatedDialog::Choice> choices;
-    for (const auto& person : friends) choices.push_back({person.name.empty() ? "A friend" : person.name, person.avatar});
+    for (const auto& person : friends)
+        choices.push_back({person.name.empty() ? "A friend" : person.name, person.avatar});
 
     const auto send = [=, this](int choice) -> SocialResult {
         if (choice == SimulatedDialog::kCancelled) return {.text = R"({"cancelled":true})", .cancelled = true};

@@ -76,7 +76,8 @@ void LocalStore::Settle(const std::string& productId, bool confirmed) {
     isAsking = false;
     if (!confirmed) return game->OnPurchaseFailed(productId, UserCancelled);
     if (fault.Is("declined")) return game->OnPurchaseFailed(productId, PaymentDeclined);
-    if (fault.IsUnreachable() || !AddPending(productId)) return game->OnPurchaseFailed(productId, PurchasingUnavailable);
+    if (fault.IsUnreachable() || !AddPending(productId))
+        return game->OnPurchaseFailed(productId, PurchasingUnavailable);
     if (fault.Is("deferred")) return game->OnDeferred(productId);
     DeliverPending();
 }

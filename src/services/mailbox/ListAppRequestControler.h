@@ -11,7 +11,8 @@ class ListAppRequestControler : public Component {
     COMPONENT(ListAppRequestControler, Component)
 
 public:
-    // Calls back with true once the list is filled, or left empty by an error; with false for a player who is logged out.
+    // Calls back with true once the list is filled, or left empty by an error; with false for a player who is logged
+    // out.
     void LoadDataOnList(Callback<bool> callback);
     // Drops the answer that is on its way.
     void CancelLoadData() { cancelLoadData = true; }

@@ -7,7 +7,8 @@
 #include "services/social/FacebookAPI.h"
 #include "services/social/SocialJson.h"
 
-REGISTER_COMPONENT(MailBoxManagerController, FIELDS(listAppRequestController, animator), ACTIONS(Hide, SeftDestruction));
+REGISTER_COMPONENT(MailBoxManagerController, FIELDS(listAppRequestController, animator),
+                   ACTIONS(Hide, SeftDestruction));
 
 MailBoxManagerController& MailBoxManagerController::Instance() {
     if (!Singleton::Instance()) DataPanelList::MakeHidden<Self>(SceneObject::FindInScene("Canvas")).RegisterInstance();

@@ -38,7 +38,8 @@ void RequestRow::OnDeleted(const SocialResult& result) {
 
 void RequestAskForControler::AcceptRequest() {
     const RequestInfo& request = *GetRequestInfo();
-    FacebookAPI::SendObject("I send you a ship!", {request.senderInfo.id}, request.objectInfo.id, {this, &Self::OnSent});
+    FacebookAPI::SendObject("I send you a ship!", {request.senderInfo.id}, request.objectInfo.id,
+                            {this, &Self::OnSent});
 }
 
 std::string RequestAskForControler::Describe(const std::string& senderName) const {

@@ -137,9 +137,10 @@ void WebserviceHelper::ClearImageCache() {
     imageLoader.ClearCallback();
 }
 
-#define INSTANTIATE_REQUESTS(Result) \
-    template Handle<HttpRequest> WebserviceHelper::GetWS(const std::string&, WSCallback<Result>, bool); \
-    template Handle<HttpRequest> WebserviceHelper::PostWS(const std::string&, const HttpFields&, WSCallback<Result>, bool)
+#define INSTANTIATE_REQUESTS(Result)                                                                                 \
+    template Handle<HttpRequest> WebserviceHelper::GetWS(const std::string&, WSCallback<Result>, bool);              \
+    template Handle<HttpRequest> WebserviceHelper::PostWS(const std::string&, const HttpFields&, WSCallback<Result>, \
+                                                          bool)
 
 INSTANTIATE_REQUESTS(WSBaseDataResponse);
 INSTANTIATE_REQUESTS(WSLeaderBoardResponse);

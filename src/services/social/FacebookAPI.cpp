@@ -67,7 +67,8 @@ struct LoginPhase : Trackable {
         finished = true;
         failed = result.Cancelled || result.Error;
         if (result.Cancelled) {
-            AlertPanel::instance()->show("Warning", "Please log in to Facebook to link your guest account to Facebook account", Constant::kOk);
+            AlertPanel::instance()->show(
+                "Warning", "Please log in to Facebook to link your guest account to Facebook account", Constant::kOk);
         } else if (result.Error) {
             AlertPanel::instance()->show("Login Error", *result.Error, Constant::kOk);
         }

@@ -5,7 +5,8 @@
 #include "engine/canvas/graphics/Text.h"
 #include "engine/scene/Registration.h"
 
-REGISTER_COMPONENT(SimulatedDialog, FIELDS(txtTitle, txtMessage, txtCancel, choiceList, choiceTemplate), ACTIONS(Cancel));
+REGISTER_COMPONENT(SimulatedDialog, FIELDS(txtTitle, txtMessage, txtCancel, choiceList, choiceTemplate),
+                   ACTIONS(Cancel));
 
 void SimulatedDialog::Ask(const std::string& title, const std::string& message, const std::vector<Choice>& choices,
                           Callback<int> onChosen) {
