@@ -8,6 +8,7 @@
 // each time rather than keeping it.
 struct VideoOffer {
     enum class Kind { Mineral, Diamond, Energy };
+    BOOST_DESCRIBE_NESTED_ENUM(Kind, Mineral, Diamond, Energy)
 
     int& earnedCount;
     DateTime& nextTime;

@@ -1,6 +1,7 @@
 #include "gameplay/overlays/PassUserManager.h"
 
 #include "core/helpers/Animator_Extension.h"
+#include "core/lists/TextSize.h"
 #include "core/widgets/ScreenRectController.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/graphics/Image.h"
@@ -8,7 +9,8 @@
 #include "engine/scene/Registration.h"
 #include "services/scores/WebserviceHelper.h"
 
-REGISTER_COMPONENT(PassUserController, FIELDS(textScore, textName, spriteRendererAvatar, anim, spriteAvatarDefault));
+REGISTER_COMPONENT(PassUserController,
+                   FIELDS(textScore, textName, maxWidthTextName, spriteRendererAvatar, anim, spriteAvatarDefault));
 
 RoutineHandle PassUserController::DoShow(const std::string& userName, const std::string& userScore,
                                          const std::string& userAvatar) {
@@ -38,12 +40,18 @@ Routine PassUserController::RoutineEnd(RoutineHandle earlier) {
 
 void PassUserController::DoSetValues(const std::string& score, const std::string& name, const std::string& avatarUrl) {
     textScore->SetText(score);
-    textName->SetText(name);
+    FitName(name);
     DoRefreshAvatar({});
 
     WebserviceHelper& pictures = WebserviceHelper::Instance();
     pictures.DeleteImageOnFinishedAction(std::exchange(urlAvatar, avatarUrl), this);
     if (!urlAvatar.empty()) pictures.GetImage(urlAvatar, this, {this, &PassUserController::DoRefreshAvatar});
+}
+
+void PassUserController::FitName(const std::string& name) {
+    textName->SetText(name);
+    TextSize(*textName).FitToWidth(maxWidthTextName, 0);
+    if (textName->text.empty()) textName->SetText(name);  // One long word shrinks instead.
 }
 
 void PassUserController::DoRefreshAvatar(Sprite avatar) {

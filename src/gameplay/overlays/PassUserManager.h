@@ -19,6 +19,7 @@ public:
     RoutineHandle DoEnd();
 
 private:
+    void FitName(const std::string& name);
     Routine RoutineShow(RoutineHandle earlier, std::string name, std::string score, std::string avatarUrl);
     Routine RoutineEnd(RoutineHandle earlier);
     void DoSetValues(const std::string& score, const std::string& name, const std::string& avatarUrl);
@@ -26,6 +27,7 @@ private:
 
     Handle<Text> textScore;
     Handle<Text> textName;
+    float maxWidthTextName = 0;  // Whole words beyond it are cut; 0 for no limit.
     Handle<Image> spriteRendererAvatar;
     Handle<Animator> anim;
     Sprite spriteAvatarDefault;

@@ -23,6 +23,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "gameplay/field/StaticObj.h"
+#include "services/adverts/AdvertisingManager.h"
+#include "services/scores/PendingScore.h"
+#include "services/store/IAPManager.h"
 #include "ui/home/Panel_Header.h"
 #include "ui/navigation/PanelNavigationController.h"
 
@@ -41,6 +44,7 @@ void HomeScreenController::OnEnable() {
     contentNavigationController->willMoveToPanelController.Add({this, &Self::ContentWillNavigateToPanel});
     contentNavigationController->didMoveToPanelController.Add({this, &Self::ContentDidNavigateToPanel});
     ProfileEvents::onLoginReminderDue.Add({this, &Self::ShowLoginReminder});
+    IAPManager::onPurchaseSuccess.Add({this, [this](const std::string&) { UpdatePlayerInfo(); }});
     // TODO(meta): subscribe ShowAchievementList to OnAchievementNotificationUpgradeClick, and undo it in OnDisable.
     ApplicationManager::RegisterBackKeyHandler({this, &Self::OnKeyBackClicked});
 }
@@ -55,7 +59,7 @@ void HomeScreenController::OnDisable() {
 }
 
 void HomeScreenController::OnStart() {
-    // TODO(home): AdvertisingManager::LoadAdIfNeeded
+    AdvertisingManager::Instance()->LoadAdIfNeeded();
     UpdatePlayerInfo();
     StaticObj::ReCalculateGamePlayRect();
     CheckForIntertitialAds();
@@ -63,7 +67,7 @@ void HomeScreenController::OnStart() {
         ApplicationManager::SetUserProperty("vx_is_paying_user", Profile().isPayingUser ? "True" : "False");
         ApplicationManager::SetUserProperty("deviceId", Zorv_UserData::deviceId);
     }
-    TrySubmitScore();
+    SubmitPendingScore();
 }
 
 void HomeScreenController::UpdatePlayerInfo() {
@@ -80,11 +84,17 @@ void HomeScreenController::UpdatePlayerInfo() {
 }
 
 void HomeScreenController::CheckForIntertitialAds() {
-    // TODO(home): AdvertisingManager::ShowVideo
-}
+    DataManager& profile = Profile();
+    const Zorv_GameInfomation& rules = GameInfo();
+    const int battlesNeeded = profile.didStartIntertitial ? rules.intertitialShowAgainAt : rules.intertitialStartAt;
+    const double sinceLast = Calendar::SecondsBetween(profile.lastIntertitialShowedTime, Calendar::Now());
+    if (profile.gameCountForIntertitial < battlesNeeded || sinceLast <= rules.intertitialMinDelayInSecond) return;
+    if (profile.isPayingUser || !AdvertisingManager::Instance()->IsVideoReady()) return;
 
-void HomeScreenController::TrySubmitScore() {
-    // TODO(home): WebserviceHelper::submitScore
+    profile.didStartIntertitial = true;
+    AdvertisingManager::Instance()->ShowVideo();
+    profile.gameCountForIntertitial = 0;
+    profile.lastIntertitialShowedTime = Calendar::Now();
 }
 
 bool HomeScreenController::PayOrPrompt(const PriceInfo& price) {

@@ -59,7 +59,6 @@ public:
 
 private:
     void CheckForIntertitialAds();
-    void TrySubmitScore();
     void ContentWillNavigateToPanel(PanelNavigationController& stack, PanelController& panel);
     void ContentDidNavigateToPanel(PanelNavigationController& stack, PanelController& panel);
     void OnKeyBackClicked();

@@ -6,6 +6,7 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/scene/Registration.h"
+#include "services/scores/WebserviceHelper.h"
 
 REGISTER_COMPONENT(Panel_Header,
                    FIELDS(textUserName, sliderUserExp, imageUserAvatar, textureDefaultAvatar, textUserLevel));
@@ -18,7 +19,9 @@ void Panel_Header::Refresh() {
     sliderUserExp->SetValue(dataUser.exp);
 
     imageUserAvatar->sprite = textureDefaultAvatar;
-    // TODO(home): WebserviceHelper::GetImage
+    if (!dataUser.avatarUrl.empty()) {
+        WebserviceHelper::Instance().GetImage(dataUser.avatarUrl, this, {this, &Self::OnLoadedAvatar});
+    }
 }
 
 void Panel_Header::OnLoadedAvatar(Sprite texture) {

@@ -1,0 +1,16 @@
+// The credits (Home/Extras/Credits), which the settings push. All that they say is in the template.
+#pragma once
+
+#include "ui/navigation/PanelController.h"
+
+class ScrollView;
+
+class CreditsController : public PanelController {
+    COMPONENT(CreditsController, PanelController)
+public:
+    void PanelWillAppear() override;
+
+private:
+    Handle<ScrollView> scrollRect;
+    Handle<SceneObject> topTransform;
+};

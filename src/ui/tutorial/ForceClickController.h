@@ -1,0 +1,36 @@
+// The guided tutorial's overlay. It dims the screen but for one button, over which it has a button of its own, and the
+// guide says what that is for. The real button never gets the tap.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+class CanvasGroup;
+class Text;
+class UiRect;
+
+class ForceClickController : public Component {
+    COMPONENT(ForceClickController, Component)
+public:
+    // Fades in and lasts until the focus has been tapped. Run it on another object: this one is deactivated by then.
+    Routine ShowFocusOnRectTransform(Handle<UiRect> target, std::string hint);
+    // Ignored during the fade.
+    void OnFocusedRectClicked();
+    void Hide() { SetActive(false); }
+
+private:
+    void OnLateUpdate() override { FollowRect(); }
+    void FollowRect();
+
+    Handle<CanvasGroup> canvasGroup;
+    Handle<UiRect> focusedRect;
+    Vec2 focusMargin{0};  // Added to the target's size.
+    Handle<Text> txtHint;
+    Handle<UiRect> guide;
+    float guideDistance = 0;  // From the focus, towards the middle of the screen.
+    float fadeTime = 0.5f;
+
+    Handle<UiRect> followed;
+    bool isAppearing = false;
+};
