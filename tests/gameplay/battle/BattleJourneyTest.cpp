@@ -2,13 +2,18 @@
 #include "combat/ship/PcPlayerControler.h"
 #include "core/GamePlaySetting.h"
 #include "data/DataManager.h"
+#include "data/TempDataManager.h"
 #include "data/records/Zorv_GameStatisticData.h"
 #include "data/records/Zorv_ShipData.h"
+#include "data/records/Zorv_UserData.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/core/Time.h"
 #include "engine/pool/Pool.h"
 #include "gameplay/consumables/ConsumableItemManager.h"
 #include "gameplay/overlays/BossResultManager.h"
+#include "gameplay/overlays/PassUserManager.h"
 #include "gameplay/overlays/PauseManager.h"
+#include "services/scores/WebserviceHelper.h"
 #include "support/BattleTest.h"
 
 namespace {
@@ -58,7 +63,8 @@ TEST_F(BattleJourney, AWinPromotesAndPaysItsGoldOnce) {
     EXPECT_TRUE(Profile().didUpLeague);
 }
 
-TEST_F(BattleJourney, AnIdlePlayerLosesAndKeepsTheScore) {
+TEST_F(BattleJourney, AnIdlePlayerLosesAndAnUnsentScoreStaysPending) {
+    Play("fail scores");
     Profile().currentLeague = League::LeagueType::Knights;
     BeginBattle();
     Battle().collectionInfo.killingScore = 700;
@@ -70,7 +76,29 @@ TEST_F(BattleJourney, AnIdlePlayerLosesAndKeepsTheScore) {
     EXPECT_TRUE(Shows("BEST"));
     EXPECT_EQ(Profile().currentLeague, League::LeagueType::Knights);
     EXPECT_EQ(Profile().highScore, Battle().collectionInfo.TotalScore());
+    ASSERT_TRUE(Profile().cachedBestTeam);
+    EXPECT_EQ(Profile().cachedBestTeam->score, Profile().highScore);
     EXPECT_EQ(Profile().gameStatisticData().totalTimePlayGame, 1);
+}
+
+TEST_F(BattleJourney, TheMarkerMovesOnToTheNextRivalWithThatRivalsAvatar) {
+    TempDataManager::Instance()->listPlayerNeedToPass = {
+        {.fullName = "Quill", .avatarUrl = "art://Avatars/Pilot07", .score = 4000},
+        {.fullName = "Nova", .avatarUrl = "art://Avatars/Pilot03", .score = 2000},
+    };
+    BeginBattle();
+    const auto avatar = [] { return PassUserManager::Controller().Object().FindChild("Avatar")->Require<Image>().sprite; };
+    Play("wait-for Nova 2\nwait 0.5");
+    const Sprite first = avatar();
+
+    Battle().collectionInfo.killingScore = 2500;
+    Play("wait-for Quill 3\nwait 0.5");
+    EXPECT_NE(avatar(), first);
+    EXPECT_NE(avatar(), Sprite::Load("Avatars/Default"));
+
+    Battle().collectionInfo.killingScore = 4500;
+    Play("wait 2");
+    EXPECT_FALSE(Shows("Quill"));
 }
 
 TEST_F(BattleJourney, APauseHoldsTimeUntilItsCountdownHasRun) {
@@ -133,6 +161,18 @@ protected:
         UpgradeShipFully();
         BeginBattle();
     }
+
+    int ScoreOnTheBoard() {
+        int score = 0;
+        const auto onBoard = [&](bool, const WSError*, const WSLeaderBoardResponse* board) {
+            for (const auto& row : board->boards) {
+                if (row.me) score = row.score;
+            }
+        };
+        WebserviceHelper::Instance().LoadLeaderboard(Zorv_UserData::deviceId, "", static_cast<int>(Profile().currentLeague), {ProcessOwner(), onBoard});
+        Play("wait 2");
+        return score;
+    }
 };
 
 TEST_F(EndlessJourney, GoesPastTwoBossesAndSettlesOnce) {
@@ -151,6 +191,8 @@ TEST_F(EndlessJourney, GoesPastTwoBossesAndSettlesOnce) {
     EXPECT_EQ(Profile().mineral, wallet + Battle().collectionInfo.mineral);
     EXPECT_EQ(Profile().highScore, Battle().collectionInfo.TotalScore());
     EXPECT_EQ(Profile().currentLeague, League::LeagueType::Legends);
+    EXPECT_EQ(ScoreOnTheBoard(), Profile().highScore);
+    EXPECT_FALSE(Profile().cachedBestTeam);
 }
 
 TEST_F(EndlessJourney, ABossThatFallsAfterTheShipDoesNotCarryTheBattleOn) {
