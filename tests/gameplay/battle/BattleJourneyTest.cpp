@@ -87,7 +87,9 @@ TEST_F(BattleJourney, TheMarkerMovesOnToTheNextRivalWithThatRivalsAvatar) {
         {.fullName = "Nova", .avatarUrl = "art://Avatars/Pilot03", .score = 2000},
     };
     BeginBattle();
-    const auto avatar = [] { return PassUserManager::Controller().Object().FindChild("Avatar")->Require<Image>().sprite; };
+    const auto avatar = [] {
+        return PassUserManager::Controller().Object().FindChild("Avatar")->Require<Image>().sprite;
+    };
     Play("wait-for Nova 2\nwait 0.5");
     const Sprite first = avatar();
 
@@ -169,7 +171,8 @@ protected:
                 if (row.me) score = row.score;
             }
         };
-        WebserviceHelper::Instance().LoadLeaderboard(Zorv_UserData::deviceId, "", static_cast<int>(Profile().currentLeague), {ProcessOwner(), onBoard});
+        WebserviceHelper::Instance().LoadLeaderboard(
+            Zorv_UserData::deviceId, "", static_cast<int>(Profile().currentLeague), {ProcessOwner(), onBoard});
         Play("wait 2");
         return score;
     }
