@@ -75,8 +75,12 @@ void ScrollViewOptimizer::Refresh() {
     }
 }
 
+void ScrollViewOptimizer::RefreshWhenChangeValue() {
+    if (CentreRow() != itemIndexLast) Refresh();
+}
+
 void ScrollViewOptimizer::OnScroll(float) {
-    if (isAutoUpdate && CentreRow() != itemIndexLast) Refresh();
+    if (isAutoUpdate) RefreshWhenChangeValue();
 }
 
 float ScrollViewOptimizer::VisibleRows() const {

@@ -25,6 +25,8 @@ public:
     void ResetData();
     // Fills the items with the rows around the scroll position.
     void Refresh();
+    // Only if another row has come to the centre.
+    void RefreshWhenChangeValue();
 
     ScrollView& ScrollRect() const;
     int ListSize() const { return listSize; }

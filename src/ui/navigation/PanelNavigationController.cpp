@@ -21,7 +21,7 @@ void PanelNavigationController::OnStart() {
     if (!initialPanel) return Log::Warning("The initial panel is missing. It must be set in the scene.");
     AddChildPanel(*initialPanel);
     initialPanel->PanelWillAppear();
-    initialPanel->PanelDidAppear();
+    if (topPanel() == initialPanel) initialPanel->PanelDidAppear();  // Unless it has pushed another already.
 }
 
 void PanelNavigationController::pushPanelController(PanelController& panel, bool animated, Callback<> callback) {

@@ -23,7 +23,7 @@ REGISTER_COMPONENT(ShipPanelController,
                           txtAttackSpeed, txtDronePower, upgradeContainer, unlockContainer, btnUnlock, txtUnlockPrice,
                           unlockPreviousChar, bulletTrack, attackSpeedTrack, survivorPowerTrack, leftBadgePosition,
                           rightBadgePosition, noticePosition),
-                   ACTIONS(ScrollToNextShip, ScrollToPreviousShip, OnButtonUnlockClicked, OnButtonUpgradeClicked,
+                   ACTIONS(OnButtonLeftClicked, OnButtonRightClicked, OnButtonUnlockClicked, OnButtonUpgradeClicked,
                            OnButtonUpgradeAttackSpeedClicked, OnButtonUpgradeSurvivorPowerClicked,
                            OnButtonBackClicked));
 

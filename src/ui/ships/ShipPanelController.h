@@ -26,6 +26,8 @@ public:
     void ScrollToNextShip() { ScrollBy(1); }
     void ScrollToPreviousShip() { ScrollBy(-1); }
 
+    void OnButtonLeftClicked() { ScrollToPreviousShip(); }
+    void OnButtonRightClicked() { ScrollToNextShip(); }
     void OnButtonUnlockClicked();
     void OnButtonUpgradeClicked();
     void OnButtonUpgradeAttackSpeedClicked();

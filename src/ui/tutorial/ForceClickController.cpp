@@ -30,8 +30,12 @@ void ForceClickController::OnFocusedRectClicked() {
 
 void ForceClickController::FollowRect() {
     if (!followed) return;
-    const Vec2 middle = UiRect::Of(Object()).ScreenToLocal(followed->ScreenRect().Center());
+    const Vec2 middle = CalculateAnchoredPosition(*followed);
     focusedRect->SetAnchoredPosition(middle);
     focusedRect->SetSize(followed->GetSize() + focusMargin);
     guide->SetAnchoredPosition({0, middle.y - std::copysign(guideDistance, middle.y)});
+}
+
+Vec2 ForceClickController::CalculateAnchoredPosition(const UiRect& target) const {
+    return UiRect::Of(Object()).ScreenToLocal(target.ScreenRect().Center());
 }

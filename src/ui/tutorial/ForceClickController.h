@@ -22,6 +22,8 @@ public:
 private:
     void OnLateUpdate() override { FollowRect(); }
     void FollowRect();
+    // The target's middle, in the overlay's rectangle.
+    Vec2 CalculateAnchoredPosition(const UiRect& target) const;
 
     Handle<CanvasGroup> canvasGroup;
     Handle<UiRect> focusedRect;

@@ -26,7 +26,9 @@ private:
     Routine TeachUpgrade();
     Routine TeachSecondShip();
 
-    // Lets the player answer the league panel's popups, and ends with that panel on top of a still stack.
+    // These let the player answer the league panel's popups, and end with that panel on top of a still stack.
+    Routine WaitForLeaderboardPanelAndAllOfflinePopup() { return WaitForLeaderboardPanel(false); }
+    Routine WaitForLeaderboardPanelAndAllPopup() { return WaitForLeaderboardPanel(true); }
     Routine WaitForLeaderboardPanel(bool andOnlinePopups);
     Routine LeadToShipPanel(std::string hint);
     Routine FocusOn(SceneObject& button, std::string hint);
