@@ -14,6 +14,7 @@ struct BuildSettings {
     std::string scoreSalt;            // Shared with the score service, for a score's checksum.
     std::string cloudBackupLocation;  // Ends in "SaveData/".
     std::string applinkUrl;
+    std::string invitePictureUrl;
     std::string moreGamesUrl;
     std::string socialAppId;
     std::string socialEnergyObjectId;
@@ -24,4 +25,5 @@ struct BuildSettings {
 };
 BOOST_DESCRIBE_STRUCT(BuildSettings, (),
                       (applicationId, version, encodePassword, scoreServiceUrl, scoreSalt, cloudBackupLocation,
-                       applinkUrl, moreGamesUrl, socialAppId, socialEnergyObjectId, appStoreId, windowsStoreId))
+                       applinkUrl, invitePictureUrl, moreGamesUrl, socialAppId, socialEnergyObjectId, appStoreId,
+                       windowsStoreId))

@@ -119,6 +119,10 @@ void Zorv_AchievementData::Progress(Type achievementType, float value, bool isRe
     for (const auto& achievement : finished) Announce(achievement, category);
 }
 
+bool Zorv_AchievementData::HasClaimable() const {
+    return std::ranges::any_of(listGlobalAchievement, &Zorv_AchievementDetail::IsClaimable);
+}
+
 void Zorv_AchievementData::Announce(const std::shared_ptr<Zorv_AchievementDetail>& achievement, TypeCheck category) {
     if (category != TypeCheck::GamePlay) {
         ProfileEvents::onUpgradeAchievementCompleted(achievement->myInfo()->myName);

@@ -16,6 +16,7 @@ struct Zorv_AchievementDetail {
 
     const Zorv_IAchievementInfo* myInfo() const;
     bool IsComplete() const;
+    bool IsClaimable() const { return IsComplete() && !isReceived; }
     // From 0 to 1.
     float GetProgess() const;
     // Grants the rewards, once, when it is complete.
@@ -54,6 +55,7 @@ struct Zorv_AchievementData {
     void CheckWhenLogin();
     void AddNewAchievement(int id);
     std::shared_ptr<Zorv_AchievementDetail> GetAchievementDetail(int id) const;
+    bool HasClaimable() const;
     Zorv_IAchievementInfo::TypeCheck GetTypeCheck(Type achievementType) const;
 
     // Both change every open achievement of the type.

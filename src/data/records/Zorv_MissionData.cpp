@@ -99,6 +99,11 @@ void Zorv_MissionData::AddValueToMission(MissionType type, int value) {
     }
 }
 
+std::shared_ptr<Zorv_MissionDetail> Zorv_MissionData::FirstClaimable() const {
+    const auto found = std::ranges::find_if(missions, &Zorv_MissionDetail::IsClaimable);
+    return found == missions.end() ? nullptr : *found;
+}
+
 void Zorv_MissionData::RemoveReceived() {
     std::erase_if(missions, [](const auto& mission) { return mission->isReceived; });
 }

@@ -21,6 +21,7 @@ struct Zorv_MissionDetail {
     // The configured description with the target filled in.
     std::string GetDescription() const;
     bool IsComplete() const { return currentValue >= valueTarget; }
+    bool IsClaimable() const { return IsComplete() && !isReceived; }
 };
 BOOST_DESCRIBE_STRUCT(Zorv_MissionDetail, (), (type, rewards, currentValue, valueTarget, isReceived))
 
@@ -35,6 +36,9 @@ struct Zorv_MissionData {
     // Brings the list up to date. Does nothing during the guided tutorial.
     void CheckAndGenerateMissions();
     void AddValueToMission(Zorv_MissionInfo::MissionType type, int value);
+    // Null when there is none.
+    std::shared_ptr<Zorv_MissionDetail> FirstClaimable() const;
+    bool HasClaimable() const { return FirstClaimable() != nullptr; }
 
     static std::shared_ptr<Zorv_MissionDetail> CreateNewMissionDetail(const Zorv_MissionItemInfo& missionItemInfo,
                                                                       const Zorv_MissionMultiplier& missionMul);
