@@ -6,6 +6,7 @@
 
 #include "core/popups/BaseManager.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Event.h"
 
 class Text;
 
