@@ -1,0 +1,183 @@
+// Appearing, the energy, the buttons' badges and the rewards that need no network.
+#include "meta/league/LeaderboardController.h"
+
+#include <boost/algorithm/string/case_conv.hpp>
+
+#include "core/Constant.h"
+#include "core/GamePlaySetting.h"
+#include "core/audio/AudioManager.h"
+#include "core/helpers/ComponentExtension.h"
+#include "core/lists/ScrollViewOptimizer.h"
+#include "core/scenes/SceneLoader.h"
+#include "core/widgets/NoticeBadgeController.h"
+#include "data/DataManager.h"
+#include "data/config/Zorv_GameInfomation.h"
+#include "data/records/Zorv_EnergyData.h"
+#include "data/records/Zorv_GameStatisticData.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/graphics/Text.h"
+#include "engine/scene/Registration.h"
+#include "meta/league/LeagueStatus.h"
+#include "meta/league/popups/RewardPopups.h"
+#include "meta/league/stages/Panel_StageList.h"
+#include "ui/home/HomeScreenController.h"
+#include "ui/shops/RefillEnergyController.h"
+
+REGISTER_COMPONENT(LeaderboardController,
+                   FIELDS(shipPanelPrefab, upgradeBoostPanelPrefab, achievementListPanelPrefab, missionPanelPrefab,
+                          settingPanelPrefab, prefabPanelCharacter, leagueResultPrefab, leagueInforPanelPrefab,
+                          endlessPrizePrefab, rankChangePanelPrefab, dailyRewardPanelPrefab, leaguePromotionPrefab,
+                          refillEnergyPanelPrefab, musicHome, panelUpdateApp, panelNoInternet, panelLeaderboard,
+                          scrollRectOptimizer, textLeague, imgLeague, panelBoss, imgBoss, textBossName, textBossPoint,
+                          panelLegend, textTime, panelStageList, buttonUpgradeBoost, buttonMission, buttonAchievement,
+                          buttonShip, missionButtonRect, txtEnergy, txtEnergyGainCountdown, buttonPlay),
+                   ACTIONS(OnButtonStartClicked, OnClickButtonShip, OnClickButtonUpgrade, OnClickButtonMission,
+                           OnClickButtonAchievement, OnClickButtonSettings, OnClickButtonLeague, OnClickButtonShop,
+                           OnClickButtonEndlessPrizes));
+
+namespace {
+
+// Makes the popup on first use.
+template <class Popup>
+Popup& Kept(Handle<Popup>& popup, Template source) {
+    if (!popup) popup = &ComponentExtension::InstantiateAdvance<Popup>(source, SceneObject::FindInScene("Canvas"));
+    return *popup;
+}
+
+std::string EnergyText(int current, int max) { return fmt::format("{}/{}", current, max); }
+
+}  // namespace
+
+void LeaderboardController::OnWake() { scrollRectOptimizer->onChange.Add({this, &Self::OnChange}); }
+
+void LeaderboardController::OnStart() { AudioManager::PlayMusic(musicHome); }
+
+void LeaderboardController::PanelWillAppear() {
+    Base::PanelWillAppear();
+    buttonMission->interactable = !LeagueStatus::IsInTutorial();
+    ShowBanner();
+    if (isFirstAppear && LeagueStatus::HasOpeningMissionToClaim()) {
+        isFirstAppear = false;
+        isMissionPushDue = true;  // Not yet: the stack ignores a push during a slide.
+        return;
+    }
+
+    StartCountDownEnergyGainTime();
+    panelStageList->Show();
+    LoadLeaderBoard();
+    if (!std::exchange(didLoadWeeklyResult, true)) LoadWeeklyResult();
+    StartRoutine(ShowOfflinePopUp());
+    StartRoutine(WaitForLeaderboardAndRefreshUI());
+}
+
+void LeaderboardController::PanelDidAppear() {
+    Base::PanelDidAppear();
+    // TODO(league): AchievementNotificationManager::OnAchievementNotificationUpgradeShow
+    CheckAchievementAvailable();
+    CheckMissionRewardAvailable();
+    CheckShipUpgradeAvaiable();
+    ChechUpgradeBoostAvailable();
+    if (std::exchange(isMissionPushDue, false)) OnClickButtonMission();
+}
+
+void LeaderboardController::PanelWillDisappear() {
+    Base::PanelWillDisappear();
+    // TODO(league): unsubscribe
+}
+
+void LeaderboardController::ShowBanner() {
+    const League& league = LeagueStatus::Current();
+    textLeague->text = boost::to_upper_copy(league.leagueName);
+    imgLeague->sprite = league.leagueIcon;
+    textTime->text.clear();
+    imgBoss->sprite = league.bossIcon;
+    textBossName->text = boost::to_upper_copy(league.bossName);
+    if (const auto gate = LeagueStatus::BossGate(league)) textBossPoint->text = std::to_string(*gate);
+    panelBoss->SetActive(!LeagueStatus::IsInTopLeague());
+    panelLegend->SetActive(LeagueStatus::IsInTopLeague());
+}
+
+void LeaderboardController::OnButtonStartClicked() {
+    if (isLeaving) return;
+    Zorv_EnergyData& energy = Profile().energyData();
+    if (energy.currentEnergy < GameInfo().energyCostWhenPlayGame) {
+        Kept(refillEnergyController, refillEnergyPanelPrefab).DoShow();
+        refillEnergyController->onClosed.Add({this, &Self::StartCountDownEnergyGainTime});
+        return;
+    }
+    energy.ConsumeEnergy(GameInfo().energyCostWhenPlayGame);
+    txtEnergy->text = EnergyText(energy.currentEnergy, energy.myInfo()->maxEnergy);
+    DataManager::Save();
+    LoadGameScene();
+}
+
+void LeaderboardController::LoadGameScene() {
+    using Mode = GamePlaySetting::GamePlayMode;
+    isLeaving = true;
+    ++Profile().lastCountGamePlayedForRating;
+    ++Profile().gameCountForIntertitial;
+    GamePlaySetting::gamePlayMode = LeagueStatus::IsInTopLeague() ? Mode::Endless : Mode::StoryMode;
+    SceneLoader::LoadLevel(Constant::kSceneGamePlay);
+}
+
+void LeaderboardController::OnClickButtonShop() { HomeScreenController::Instance()->OnButtonPurchaseCrystalClicked(); }
+
+void LeaderboardController::StartCountDownEnergyGainTime() {
+    StopCountDownEnergyGainTime();
+    energyCountdown = StartRoutine(countDownEnergyGainTime());
+}
+
+Routine LeaderboardController::countDownEnergyGainTime() {
+    while (true) {
+        Zorv_EnergyData& energy = Profile().energyData();
+        if (!energy.isMaxEnergy() && energy.timeToRegainEnergy <= Calendar::Now()) energy.ReCaculateEnergy();
+        const auto timeLeft = std::chrono::floor<std::chrono::seconds>(energy.timeToRegainEnergy - Calendar::Now());
+        UpdateGainEnergyTime(energy.currentEnergy, energy.myInfo()->maxEnergy, timeLeft);
+        if (energy.isMaxEnergy()) co_return;
+        co_await Seconds(1);
+    }
+}
+
+void LeaderboardController::UpdateGainEnergyTime(int currentEnergy, int maxEnergy, std::chrono::seconds timeLeft) {
+    txtEnergy->text = EnergyText(currentEnergy, maxEnergy);
+    txtEnergyGainCountdown->SetActive(currentEnergy < maxEnergy);
+    const std::chrono::hh_mm_ss clock(std::max(timeLeft, std::chrono::seconds::zero()));
+    txtEnergyGainCountdown->text = fmt::format("{:02}:{:02}", clock.minutes().count(), clock.seconds().count());
+}
+
+void LeaderboardController::CheckAchievementAvailable() {
+    NoticeBadgeController::SetBadgeOnPanel(buttonAchievement->Object(), LeagueStatus::HasAchievementToClaim());
+}
+
+void LeaderboardController::CheckMissionRewardAvailable() {
+    NoticeBadgeController::SetBadgeOnPanel(*missionButtonRect, LeagueStatus::HasMissionToClaim());
+}
+
+void LeaderboardController::CheckShipUpgradeAvaiable() {
+    NoticeBadgeController::SetBadgeOnPanel(buttonShip->Object(), LeagueStatus::CanAffordShipOrUpgrade());
+}
+
+void LeaderboardController::ChechUpgradeBoostAvailable() {
+    NoticeBadgeController::SetBadgeOnPanel(buttonUpgradeBoost->Object(), LeagueStatus::CanAffordBoost());
+}
+
+Routine LeaderboardController::ShowOfflinePopUp() {
+    while (SceneLoader::isLoading) co_await NextFrame();  // Behind the loading screen a popup opens unseen and unheard.
+    co_await RoutineCheckForDailyReward();
+    co_await ShowLeaguePromotion();
+    CheckShipUpgradeAvaiable();
+    ChechUpgradeBoostAvailable();
+    isShowedOfflinePopup = true;
+}
+
+Routine LeaderboardController::RoutineCheckForDailyReward() {
+    const bool hasPlayed = Profile().gameStatisticData().totalTimePlayGame > 0;
+    if (!hasPlayed || Calendar::Today() <= Profile().lastReceivedDailyRewardDate) co_return;
+    Profile().lastReceivedDailyRewardDate = Calendar::Today();
+    co_await Kept(dailyRewardPanel, dailyRewardPanelPrefab).DoShow();
+}
+
+Routine LeaderboardController::ShowLeaguePromotion() {
+    if (std::exchange(Profile().didUpLeague, false)) co_await Kept(leaguePromotionPanel, leaguePromotionPrefab).Show();
+}

@@ -1,0 +1,64 @@
+#include "meta/league/LeagueStatus.h"
+
+#include <algorithm>
+
+#include "data/DataManager.h"
+#include "data/config/GamePlayModeInfo.h"
+#include "data/config/Zorv_GameInfomation.h"
+#include "data/records/BoostData.h"
+#include "data/records/Zorv_AchievementData.h"
+#include "data/records/Zorv_MissionData.h"
+#include "data/records/Zorv_ShipData.h"
+
+namespace {
+
+template <class Goals>
+bool AnyToClaim(const Goals& goals) {
+    return std::ranges::any_of(goals, [](const auto& goal) { return goal->IsComplete() && !goal->isReceived; });
+}
+
+bool CanAffordUpgrade(const Zorv_ShipDetail& ship) {
+    const auto canPay = [](const std::vector<int>& prices, int level) {
+        return prices.at(level - 1) <= Profile().mineral;
+    };
+    const Zorv_IShipInfo& info = *ship.myInfo();
+    return (!ship.isMaxBulletLevel() && canPay(info.upgradePriceInfos, ship.bulletLevel)) ||
+           (!ship.isMaxAttackSpeed() && canPay(info.attackSpeedUpgradePrices, ship.attackSpeedLevel)) ||
+           (!ship.isMaxSurvivorPower() && canPay(info.survivorPowerUpgradePrices, ship.survivorPowerLevel));
+}
+
+}  // namespace
+
+const League& LeagueStatus::Current() { return *GameInfo().GetLeague(Profile().currentLeague); }
+
+bool LeagueStatus::IsInTopLeague() { return Profile().currentLeague == League::LeagueType::Legends; }
+
+bool LeagueStatus::IsInTutorial() { return Profile().tutorialStage != TutorialStage::None; }
+
+std::optional<std::int64_t> LeagueStatus::BossGate(const League& league) {
+    const auto& map = league.GetMapInfo(Profile().gamePlayType);
+    return map ? std::optional(map->requiredScoreToMeetBoss) : std::nullopt;
+}
+
+bool LeagueStatus::HasAchievementToClaim() { return AnyToClaim(Profile().achievementData().listGlobalAchievement); }
+
+bool LeagueStatus::HasMissionToClaim() { return AnyToClaim(Profile().missionData().missions); }
+
+bool LeagueStatus::HasOpeningMissionToClaim() {
+    return Profile().missionData().numberOfCreatedMission <= std::ssize(GameInfo().missionInfo.mainMissions) &&
+           HasMissionToClaim();
+}
+
+bool LeagueStatus::CanAffordShipOrUpgrade() {
+    const Zorv_ShipData& ships = Profile().shipData();
+    return CanAffordUpgrade(*ships.currentShipDetail()) ||
+           std::ranges::any_of(ships.listShipDetail, [](const auto& ship) {
+               return !ship->isUnLocked && ship->myInfo()->unlockPriceInfo <= Profile().diamond;
+           });
+}
+
+bool LeagueStatus::CanAffordBoost() {
+    return std::ranges::any_of(Profile().boostData().boostItemDatas, [](const BoostItemData& boost) {
+        return !boost.isLevelMaxed() && boost.upgradePrice() <= Profile().mineral;
+    });
+}

@@ -1,0 +1,22 @@
+// What the league screens ask of the current profile: where the player stands, and which buttons deserve a badge.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+struct League;
+
+struct LeagueStatus {
+    static const League& Current();
+    static bool IsInTopLeague();
+    static bool IsInTutorial();
+    // The score at which that league's boss appears, on the map that this player gets.
+    static std::optional<std::int64_t> BossGate(const League& league);
+
+    static bool HasAchievementToClaim();
+    static bool HasMissionToClaim();
+    // The same while the player is still among the fixed missions that open the game.
+    static bool HasOpeningMissionToClaim();
+    static bool CanAffordShipOrUpgrade();
+    static bool CanAffordBoost();
+};
