@@ -24,6 +24,16 @@ void StoreAvatar(const std::string& address) {
     if (!address.empty()) Profile().userData().avatarUrl = address;
 }
 
+void LoadMissingName() {
+    if (!Profile().userData().myName.empty()) return;
+    FacebookAPI::LoadFBFirstName({ApplicationManager::instance(), StoreFirstName});
+}
+
+Routine LoadAvatar() {
+    while (!FacebookAPI::IsInitialized()) co_await NextFrame();
+    FacebookAPI::LoadAvatar(Profile().userData().socialId, kAvatarWidth, {ApplicationManager::instance(), StoreAvatar});
+}
+
 }  // namespace
 
 void ProviderAccount::SignInAndFetchBackup(Component& screen, LoginType provider, BackupAnswer onFetched) {
@@ -59,6 +69,20 @@ void ProviderAccount::Adopt(LoginType provider, bool takeName) {
         if (takeName) user.myName = account.name;
     } else if (takeName) {
         user.myName = Platform::Get().playerHub->Account().name;
+    }
+}
+
+void ProviderAccount::Reconnect(bool refreshPicture) {
+    ApplicationManager& application = *ApplicationManager::instance();
+    application.InitFBIfNeeded();
+    const LoginType provider = ApplicationManager::StoredLoginType();
+    if (provider == LoginType::Facebook) {
+        if (Profile().userData().myName.empty()) application.LoginFB({&application, LoadMissingName});
+        if (refreshPicture) application.StartRoutine(LoadAvatar());
+    } else if (provider == LoginType::GooglePlay) {
+        application.LoginGooglePlay({}, true);
+    } else if (provider == LoginType::GameCenter) {
+        application.LoginGameCenter({}, true);
     }
 }
 

@@ -19,6 +19,8 @@ struct ProviderAccount {
     static void OfferRestore(Callback<bool> onAnswer);
     // Ties the current profile to the signed-in account. The social network's name and picture arrive later.
     static void Adopt(LoginType provider, bool takeName);
+    // Signs in to the stored provider again, as far as that needs no prompt. It goes on across a scene change.
+    static void Reconnect(bool refreshPicture);
     // As analytics know the provider.
     static const char* MethodName(LoginType provider);
 };

@@ -1,37 +1,36 @@
-// Appearing, the energy, the buttons' badges and the rewards that need no network.
+// Appearing, the buttons with their badges, and the rewards that need no network.
 #include "meta/league/LeaderboardController.h"
 
 #include <boost/algorithm/string/case_conv.hpp>
 
-#include "core/Constant.h"
-#include "core/GamePlaySetting.h"
 #include "core/audio/AudioManager.h"
 #include "core/helpers/ComponentExtension.h"
 #include "core/lists/ScrollViewOptimizer.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/widgets/NoticeBadgeController.h"
 #include "data/DataManager.h"
-#include "data/config/Zorv_GameInfomation.h"
-#include "data/records/Zorv_EnergyData.h"
+#include "data/records/Zorv_AchievementData.h"
 #include "data/records/Zorv_GameStatisticData.h"
+#include "data/records/Zorv_MissionData.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/scene/Registration.h"
+#include "meta/achievements/AchievementNotificationManager.h"
 #include "meta/league/LeagueStatus.h"
 #include "meta/league/popups/RewardPopups.h"
 #include "meta/league/stages/Panel_StageList.h"
+#include "ui/home/BattleStarter.h"
 #include "ui/home/HomeScreenController.h"
-#include "ui/shops/RefillEnergyController.h"
 
 REGISTER_COMPONENT(LeaderboardController,
                    FIELDS(shipPanelPrefab, upgradeBoostPanelPrefab, achievementListPanelPrefab, missionPanelPrefab,
                           settingPanelPrefab, prefabPanelCharacter, leagueResultPrefab, leagueInforPanelPrefab,
                           endlessPrizePrefab, rankChangePanelPrefab, dailyRewardPanelPrefab, leaguePromotionPrefab,
-                          refillEnergyPanelPrefab, musicHome, panelUpdateApp, panelNoInternet, panelLeaderboard,
-                          scrollRectOptimizer, textLeague, imgLeague, panelBoss, imgBoss, textBossName, textBossPoint,
-                          panelLegend, textTime, panelStageList, buttonUpgradeBoost, buttonMission, buttonAchievement,
-                          buttonShip, missionButtonRect, txtEnergy, txtEnergyGainCountdown, buttonPlay),
+                          musicHome, panelUpdateApp, panelNoInternet, panelLeaderboard, scrollRectOptimizer, textLeague,
+                          imgLeague, panelBoss, imgBoss, textBossName, textBossPoint, panelLegend, textTime,
+                          panelStageList, buttonUpgradeBoost, buttonMission, buttonAchievement, buttonShip,
+                          missionButtonRect, buttonPlay),
                    ACTIONS(OnButtonStartClicked, OnClickButtonShip, OnClickButtonUpgrade, OnClickButtonMission,
                            OnClickButtonAchievement, OnClickButtonSettings, OnClickButtonLeague, OnClickButtonShop,
                            OnClickButtonEndlessPrizes));
@@ -45,7 +44,7 @@ Popup& Kept(Handle<Popup>& popup, Template source) {
     return *popup;
 }
 
-std::string EnergyText(int current, int max) { return fmt::format("{}/{}", current, max); }
+Event<>& AchievementToasts() { return AchievementNotificationManager::Instance().OnAchievementNotificationUpgradeShow; }
 
 }  // namespace
 
@@ -63,7 +62,6 @@ void LeaderboardController::PanelWillAppear() {
         return;
     }
 
-    StartCountDownEnergyGainTime();
     panelStageList->Show();
     LoadLeaderBoard();
     if (!std::exchange(didLoadWeeklyResult, true)) LoadWeeklyResult();
@@ -73,7 +71,7 @@ void LeaderboardController::PanelWillAppear() {
 
 void LeaderboardController::PanelDidAppear() {
     Base::PanelDidAppear();
-    // TODO(league): AchievementNotificationManager::OnAchievementNotificationUpgradeShow
+    AchievementToasts().Add({this, &Self::CheckAchievementAvailable});
     CheckAchievementAvailable();
     CheckMissionRewardAvailable();
     CheckShipUpgradeAvaiable();
@@ -83,7 +81,7 @@ void LeaderboardController::PanelDidAppear() {
 
 void LeaderboardController::PanelWillDisappear() {
     Base::PanelWillDisappear();
-    // TODO(league): unsubscribe
+    AchievementToasts().Remove({this, &Self::CheckAchievementAvailable});
 }
 
 void LeaderboardController::ShowBanner() {
@@ -99,59 +97,17 @@ void LeaderboardController::ShowBanner() {
 }
 
 void LeaderboardController::OnButtonStartClicked() {
-    if (isLeaving) return;
-    Zorv_EnergyData& energy = Profile().energyData();
-    if (energy.currentEnergy < GameInfo().energyCostWhenPlayGame) {
-        Kept(refillEnergyController, refillEnergyPanelPrefab).DoShow();
-        refillEnergyController->onClosed.Add({this, &Self::StartCountDownEnergyGainTime});
-        return;
-    }
-    energy.ConsumeEnergy(GameInfo().energyCostWhenPlayGame);
-    txtEnergy->text = EnergyText(energy.currentEnergy, energy.myInfo()->maxEnergy);
-    DataManager::Save();
-    LoadGameScene();
-}
-
-void LeaderboardController::LoadGameScene() {
-    using Mode = GamePlaySetting::GamePlayMode;
-    isLeaving = true;
-    ++Profile().lastCountGamePlayedForRating;
-    ++Profile().gameCountForIntertitial;
-    GamePlaySetting::gamePlayMode = LeagueStatus::IsInTopLeague() ? Mode::Endless : Mode::StoryMode;
-    SceneLoader::LoadLevel(Constant::kSceneGamePlay);
+    if (Require<BattleStarter>().PayOrOfferRefill()) BattleStarter::LoadGameScene();
 }
 
 void LeaderboardController::OnClickButtonShop() { HomeScreenController::Instance()->OnButtonPurchaseCrystalClicked(); }
 
-void LeaderboardController::StartCountDownEnergyGainTime() {
-    StopCountDownEnergyGainTime();
-    energyCountdown = StartRoutine(countDownEnergyGainTime());
-}
-
-Routine LeaderboardController::countDownEnergyGainTime() {
-    while (true) {
-        Zorv_EnergyData& energy = Profile().energyData();
-        if (!energy.isMaxEnergy() && energy.timeToRegainEnergy <= Calendar::Now()) energy.ReCaculateEnergy();
-        const auto timeLeft = std::chrono::floor<std::chrono::seconds>(energy.timeToRegainEnergy - Calendar::Now());
-        UpdateGainEnergyTime(energy.currentEnergy, energy.myInfo()->maxEnergy, timeLeft);
-        if (energy.isMaxEnergy()) co_return;
-        co_await Seconds(1);
-    }
-}
-
-void LeaderboardController::UpdateGainEnergyTime(int currentEnergy, int maxEnergy, std::chrono::seconds timeLeft) {
-    txtEnergy->text = EnergyText(currentEnergy, maxEnergy);
-    txtEnergyGainCountdown->SetActive(currentEnergy < maxEnergy);
-    const std::chrono::hh_mm_ss clock(std::max(timeLeft, std::chrono::seconds::zero()));
-    txtEnergyGainCountdown->text = fmt::format("{:02}:{:02}", clock.minutes().count(), clock.seconds().count());
-}
-
 void LeaderboardController::CheckAchievementAvailable() {
-    NoticeBadgeController::SetBadgeOnPanel(buttonAchievement->Object(), LeagueStatus::HasAchievementToClaim());
+    NoticeBadgeController::SetBadgeOnPanel(buttonAchievement->Object(), Profile().achievementData().HasClaimable());
 }
 
 void LeaderboardController::CheckMissionRewardAvailable() {
-    NoticeBadgeController::SetBadgeOnPanel(*missionButtonRect, LeagueStatus::HasMissionToClaim());
+    NoticeBadgeController::SetBadgeOnPanel(*missionButtonRect, Profile().missionData().HasClaimable());
 }
 
 void LeaderboardController::CheckShipUpgradeAvaiable() {

@@ -16,7 +16,6 @@ class HttpRequest;
 class Image;
 class LeaguePromotionController;
 class Panel_StageList;
-class RefillEnergyController;
 class ScrollViewOptimizer;
 class Text;
 
@@ -47,12 +46,6 @@ public:
 
 private:
     void ShowBanner();
-    void LoadGameScene();
-
-    void StartCountDownEnergyGainTime();
-    void StopCountDownEnergyGainTime() { energyCountdown.Stop(); }
-    Routine countDownEnergyGainTime();
-    void UpdateGainEnergyTime(int currentEnergy, int maxEnergy, std::chrono::seconds timeLeft);
 
     void CheckAchievementAvailable();
     void CheckMissionRewardAvailable();
@@ -83,7 +76,6 @@ private:
     Template shipPanelPrefab, upgradeBoostPanelPrefab, achievementListPanelPrefab, missionPanelPrefab;
     Template settingPanelPrefab, leagueInforPanelPrefab, endlessPrizePrefab;
     Template leagueResultPrefab, rankChangePanelPrefab, dailyRewardPanelPrefab, leaguePromotionPrefab;
-    Template refillEnergyPanelPrefab;
     AudioClip musicHome;
     Handle<SceneObject> prefabPanelCharacter;  // Stands in for the board while it loads.
     Handle<SceneObject> panelUpdateApp, panelNoInternet, panelLeaderboard;
@@ -94,7 +86,6 @@ private:
     Handle<Panel_StageList> panelStageList;
     Handle<Button> buttonUpgradeBoost, buttonMission, buttonAchievement;
     Handle<SceneObject> missionButtonRect;
-    Handle<Text> txtEnergy, txtEnergyGainCountdown;
 
     Handle<HttpRequest> leaderboardRequest, weeklyResultRequest;
     std::optional<WSLeaderBoardResponse> leaderboard;        // Asked for until there is one, then kept for the visit.
@@ -103,9 +94,6 @@ private:
     bool didLoadWeeklyResult = false;
     bool isFirstAppear = true;  // Until the missions have opened by themselves, which they do once a visit.
     bool isMissionPushDue = false;
-    bool isLeaving = false;
-    RoutineHandle energyCountdown;
     Handle<DailyRewardController> dailyRewardPanel;
     Handle<LeaguePromotionController> leaguePromotionPanel;
-    Handle<RefillEnergyController> refillEnergyController;
 };

@@ -122,9 +122,9 @@ Routine LeaderboardController::RoutineCheckForPlayerRank() {
 
 void LeaderboardController::LoadWeeklyResult() {
     if (lastWeekResult || !LeagueStatus::IsInTopLeague() || !WebserviceHelper::IsNetworkReachable()) return;
-    weeklyResultRequest =
-        WebserviceHelper::Instance().LoadReward(Zorv_UserData::deviceId, Profile().userData().socialId,
-                                                Profile().leaderboardRewardVersion, {this, &Self::OnWeeklyResultAnswer});
+    weeklyResultRequest = WebserviceHelper::Instance().LoadReward(
+        Zorv_UserData::deviceId, Profile().userData().socialId, Profile().leaderboardRewardVersion,
+        {this, &Self::OnWeeklyResultAnswer});
 }
 
 void LeaderboardController::OnWeeklyResultAnswer(bool success, const WSError*, const WSLastWeekResultResponse* result) {

@@ -6,16 +6,10 @@
 #include "data/config/GamePlayModeInfo.h"
 #include "data/config/Zorv_GameInfomation.h"
 #include "data/records/BoostData.h"
-#include "data/records/Zorv_AchievementData.h"
 #include "data/records/Zorv_MissionData.h"
 #include "data/records/Zorv_ShipData.h"
 
 namespace {
-
-template <class Goals>
-bool AnyToClaim(const Goals& goals) {
-    return std::ranges::any_of(goals, [](const auto& goal) { return goal->IsComplete() && !goal->isReceived; });
-}
 
 bool CanAffordUpgrade(const Zorv_ShipDetail& ship) {
     const auto canPay = [](const std::vector<int>& prices, int level) {
@@ -40,13 +34,9 @@ std::optional<std::int64_t> LeagueStatus::BossGate(const League& league) {
     return map ? std::optional(map->requiredScoreToMeetBoss) : std::nullopt;
 }
 
-bool LeagueStatus::HasAchievementToClaim() { return AnyToClaim(Profile().achievementData().listGlobalAchievement); }
-
-bool LeagueStatus::HasMissionToClaim() { return AnyToClaim(Profile().missionData().missions); }
-
 bool LeagueStatus::HasOpeningMissionToClaim() {
     return Profile().missionData().numberOfCreatedMission <= std::ssize(GameInfo().missionInfo.mainMissions) &&
-           HasMissionToClaim();
+           Profile().missionData().HasClaimable();
 }
 
 bool LeagueStatus::CanAffordShipOrUpgrade() {

@@ -13,9 +13,7 @@ struct LeagueStatus {
     // The score at which that league's boss appears, on the map that this player gets.
     static std::optional<std::int64_t> BossGate(const League& league);
 
-    static bool HasAchievementToClaim();
-    static bool HasMissionToClaim();
-    // The same while the player is still among the fixed missions that open the game.
+    // A mission can be claimed, and the player is still among the fixed ones that open the game.
     static bool HasOpeningMissionToClaim();
     static bool CanAffordShipOrUpgrade();
     static bool CanAffordBoost();

@@ -5,11 +5,11 @@
 #include "core/widgets/AlertPanel.h"
 #include "data/DataManager.h"
 #include "data/records/Zorv_MissionData.h"
+#include "data/records/Zorv_UserData.h"
 #include "engine/Engine.h"
 #include "engine/scene/Registration.h"
 #include "engine/storage/Preferences.h"
-#include "meta/login/PlayerAccounts.h"
-#include "platform/CloudFolder.h"
+#include "meta/account/ProviderAccount.h"
 
 REGISTER_COMPONENT(Zorv_LoginSceneManager, FIELDS(panelTapToPlay, panelButtons, btnLoginGameCenter, btnLoginGooglePlay),
                    ACTIONS(OnButtonTapToPlayClicked, OnButtonPlayAsGuestClicked, OnButtonLoginFacebookClicked,
@@ -51,33 +51,21 @@ void Zorv_LoginSceneManager::OnButtonPlayAsGuestClicked() { SignUp(LoginType::Gu
 
 void Zorv_LoginSceneManager::SignIn(LoginType provider) {
     if (isLeaving) return;
-    ApplicationManager::instance()->LoginWith(provider, {this, [this, provider] { LookForBackup(provider); }});
+    const auto proceed = [this, provider](std::shared_ptr<DataManager> backup) { OnBackupFetched(provider, backup); };
+    ProviderAccount::SignInAndFetchBackup(*this, provider, {this, proceed});
 }
 
-void Zorv_LoginSceneManager::LookForBackup(LoginType provider) {
-    const auto proceed = [this, provider](int code, std::shared_ptr<DataManager> backup) {
-        if (backup) {
-            OfferRestore(provider, std::move(backup));
-        } else if (code == CloudResult::kOk || code == CloudResult::kObjectNotFound) {
-            SignUp(provider);
-        }
-    };
-    StartRoutine(ApplicationManager::DownloadFromFirebaseStorageWithStream(ApplicationManager::AccountId(provider),
-                                                                           {this, proceed}));
-}
-
-void Zorv_LoginSceneManager::OfferRestore(LoginType provider, std::shared_ptr<DataManager> backup) {
-    const auto answer = [this, provider, backup](int button) {
-        if (button == AlertPanel::kOkIndex) {
+void Zorv_LoginSceneManager::OnBackupFetched(LoginType provider, std::shared_ptr<DataManager> backup) {
+    if (!backup) return SignUp(provider);
+    const auto answer = [this, provider, backup](bool restore) {
+        if (restore) {
             Restore(provider, backup);
         } else {
             SignUp(provider);
         }
     };
-    AlertPanel::instance()->show(
-        "Account Available!", "You already have an saved account. Do you want to restore that account on this phone?",
-        "Restore Data", Constant::kNo, {this, answer});
-    AlertPanel::instance()->IgnoreBackKey();  // "No" may wipe the profile on this device.
+    ProviderAccount::OfferRestore({this, answer});
+    AlertPanel::instance()->IgnoreBackKey();  // Here "No" may wipe the profile on this device.
 }
 
 void Zorv_LoginSceneManager::Restore(LoginType provider, std::shared_ptr<DataManager> backup) {
@@ -90,8 +78,15 @@ void Zorv_LoginSceneManager::Restore(LoginType provider, std::shared_ptr<DataMan
 void Zorv_LoginSceneManager::SignUp(LoginType provider) {
     if (isLeaving) return;
     if (ApplicationManager::StoredLoginType() != provider) DataManager::ResetToDefault();
-    PlayerAccounts::Adopt(provider);
-    ApplicationManager::LogEvent("vx_sign_up", {{"sign_up_method", PlayerAccounts::SignUpMethod(provider)}});
+    const bool isGuest = provider == LoginType::Guest;
+    if (isGuest) {
+        ApplicationManager::StoreLoginType(provider);
+        Profile().userData().InitData();
+    } else {
+        ProviderAccount::Adopt(provider, true);
+    }
+    ApplicationManager::LogEvent("vx_sign_up",
+                                 {{"sign_up_method", isGuest ? "guest" : ProviderAccount::MethodName(provider)}});
     Login(false);
 }
 
@@ -99,7 +94,7 @@ void Zorv_LoginSceneManager::Login(bool isAutoLogedIn) {
     isLeaving = true;
     Preferences::SetInt(Constant::kLogedIn, 1);
     Preferences::Flush();  // After a crash, a forgotten login type would reset the profile at the next sign-in.
-    PlayerAccounts::Reconnect(isAutoLogedIn);
+    ProviderAccount::Reconnect(isAutoLogedIn);
     ApplicationManager::CheckDataWhenLogin();
     Profile().missionData().AddValueToMission(Zorv_MissionInfo::MissionType::Login, 1);
     SceneLoader::LoadLevel(Constant::kSceneHome);

@@ -28,8 +28,7 @@ private:
     void OnKeyBackClicked();
 
     void SignIn(LoginType provider);
-    void LookForBackup(LoginType provider);
-    void OfferRestore(LoginType provider, std::shared_ptr<DataManager> backup);
+    void OnBackupFetched(LoginType provider, std::shared_ptr<DataManager> backup);
     void Restore(LoginType provider, std::shared_ptr<DataManager> backup);
     void SignUp(LoginType provider);
     // The end of every way in.

@@ -9,8 +9,9 @@
 #include "meta/league/LeagueStatus.h"
 #include "meta/league/lists/ListScrolling.h"
 
-REGISTER_COMPONENT(LeagueInformationItemController, FIELDS(textLeague, textBossPoint, imgLeague, imgBoss,
-                                                           panelBossPoint, iconStar, completed, notUnlocked, highlight));
+REGISTER_COMPONENT(LeagueInformationItemController,
+                   FIELDS(textLeague, textBossPoint, imgLeague, imgBoss, panelBossPoint, iconStar, completed,
+                          notUnlocked, highlight));
 REGISTER_COMPONENT(LeagueInformationController, FIELDS(scrollRect, scrollContent, itemPrefab), ACTIONS(OnClickExit));
 
 void LeagueInformationItemController::SetData(const League& league) {
