@@ -27,7 +27,7 @@ std::string WithDigitGroups(double number, unsigned decimals) {
     std::string text = fmt::format("{:.{}f}", std::abs(rounded), decimals);
     for (std::size_t end = std::min(text.find('.'), text.size()); end > kDigitsInGroup;) {
         end -= kDigitsInGroup;
-        text.insert(end, ",");
+        text.insert(text.begin() + static_cast<std::ptrdiff_t>(end), ',');
     }
     return rounded < 0 ? "-" + text : text;
 }
