@@ -17,6 +17,7 @@
 #include "data/records/Zorv_GameStatisticData.h"
 #include "data/records/Zorv_UserData.h"
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Registration.h"
@@ -38,7 +39,12 @@ REGISTER_COMPONENT(HomeScreenController,
 
 namespace {
 constexpr float kPreviewShotRange = 7;
+
+void ShowAmount(Text& counter, int amount) {
+    const std::string before = std::exchange(counter.text, std::to_string(amount));
+    if (!before.empty() && before != counter.text) counter.Object().GetInParents<Animator>()->SetTrigger("Changed");
 }
+}  // namespace
 
 void HomeScreenController::OnEnable() {
     contentNavigationController->willMoveToPanelController.Add({this, &Self::ContentWillNavigateToPanel});
@@ -72,8 +78,8 @@ void HomeScreenController::OnStart() {
 
 void HomeScreenController::UpdatePlayerInfo() {
     DataManager& profile = Profile();
-    txtGold->text = std::to_string(profile.mineral);
-    txtCrystal->text = std::to_string(profile.diamond);
+    ShowAmount(*txtGold, profile.mineral);
+    ShowAmount(*txtCrystal, profile.diamond);
     panelHeader->Refresh();
 
     auto& mostGold = profile.gameStatisticData().maxMineralCollected;
