@@ -7,7 +7,7 @@
 #include "engine/tween/Tween.h"
 
 REGISTER_COMPONENT(ForceClickController,
-                   FIELDS(canvasGroup, focusedRect, focusMargin, txtHint, guide, guideDistance, fadeTime),
+                   FIELDS(canvasGroup, focusedRect, focusMargin, pointer, txtHint, guide, guideDistance, fadeTime),
                    ACTIONS(OnFocusedRectClicked));
 
 Routine ForceClickController::ShowFocusOnRectTransform(Handle<UiRect> target, std::string hint) {
@@ -33,6 +33,7 @@ void ForceClickController::FollowRect() {
     const Vec2 middle = CalculateAnchoredPosition(*followed);
     focusedRect->SetAnchoredPosition(middle);
     focusedRect->SetSize(followed->GetSize() + focusMargin);
+    pointer->SetLocalEuler({0, 0, glm::degrees(std::atan2(-middle.x, middle.y))});
     guide->SetAnchoredPosition({0, middle.y - std::copysign(guideDistance, middle.y)});
 }
 

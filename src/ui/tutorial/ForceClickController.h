@@ -27,7 +27,8 @@ private:
 
     Handle<CanvasGroup> canvasGroup;
     Handle<UiRect> focusedRect;
-    Vec2 focusMargin{0};  // Added to the target's size.
+    Vec2 focusMargin{0};          // Added to the target's size.
+    Handle<SceneObject> pointer;  // Points up as authored. It is turned to point away from the middle of the screen.
     Handle<Text> txtHint;
     Handle<UiRect> guide;
     float guideDistance = 0;  // From the focus, towards the middle of the screen.

@@ -1,0 +1,42 @@
+#include <gmock/gmock.h>
+
+#include "data/DataManager.h"
+#include "engine/scene/Scenes.h"
+#include "support/GameTest.h"
+#include "ui/home/HomeScreenController.h"
+#include "ui/tutorial/StepByStepTutorialController.h"
+
+namespace {
+class GuidedTutorialTest : public GameTest {
+protected:
+    void StartWith(const std::string& profile) {
+        options.profile = profile;
+        Start("Home");
+    }
+};
+
+TEST_F(GuidedTutorialTest, ItWaitsForAPanelThatWasPushedMeanwhileToBePopped) {
+    StartWith(R"({"needShowEvolveTutorial": true, "diamond": 1000})");
+    Play("wait 0.3");
+    HomeScreenController::Instance()->OnButtonPurchaseGoldClicked();
+    Play("wait 3\nexpect-no /Tutorial/Overlay\ntap /GoldShop/Back\nwait-for \"diamonds for a new ship\" 5");
+}
+
+TEST_F(GuidedTutorialTest, WithoutTheDiamondsTheSecondShipsLessonStaysDue) {
+    StartWith(R"({"needShowEvolveTutorial": true})");
+    Play("wait-gone /Tutorial 5");
+    EXPECT_TRUE(Profile().needShowEvolveTutorial);
+}
+
+TEST_F(GuidedTutorialTest, TheBackKeyWorksAgainWhenTheSceneIsLeftInMidLesson) {
+    StartWith(R"({"tutorialStage": 1})");
+    Play("wait-for \"Welcome, pilot\"");
+    EXPECT_TRUE(StepByStepTutorialController::isPlaying());
+
+    Profile().tutorialStage = TutorialStage::None;
+    Scenes::Load("Home");
+    Play("wait 0.1");
+    EXPECT_FALSE(StepByStepTutorialController::isPlaying());
+    Play("back\nwait-for \"Are you sure?\" 1");
+}
+}  // namespace
