@@ -10,6 +10,7 @@
 void Engine::RunFrame(double realSeconds, bool draw) { World::Step(realSeconds, draw ? Graphics::DrawFrame : nullptr); }
 
 void Engine::SetBackground(bool value) {
+    if (value && runsInBackground) return;
     if (std::exchange(inBackground, value) == value) return;
     if (value) Input::Cancel();
     Audio::SetSuspended(value);

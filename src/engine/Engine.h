@@ -15,6 +15,8 @@ public:
     // No frames run in the background. Components hear of each change through OnBackground.
     static void SetBackground(bool value);
     static bool InBackground() { return inBackground; }
+    // For tools that must go on while their window is not in front.
+    static void SetRunsInBackground(bool value) { runsInBackground = value; }
 
     // The loop ends after this frame.
     static void RequestQuit() { wantsToQuit = true; }
@@ -26,5 +28,6 @@ public:
 private:
     static inline int targetFrameRate = kFramesPerSecond;
     static inline bool inBackground = false;
+    static inline bool runsInBackground = false;
     static inline bool wantsToQuit = false;
 };

@@ -91,6 +91,17 @@ Bitmap Graphics::Capture() {
     return on.renderer.DrawToBitmap(Compose(on), Screen::Width(), Screen::Height());
 }
 
+Bitmap Graphics::Capture(const Camera& camera, glm::ivec2 size) {
+    Device& on = AnyDevice();
+    on.atlas.BeginFrame(size);
+    on.list.Begin(size);
+    camera.DrawInto(on.list, {0, 0, float(size.x), float(size.y)});
+    on.renderer.clearsToTransparent = true;
+    Bitmap picture = on.renderer.DrawToBitmap(on.list, size.x, size.y);
+    on.renderer.clearsToTransparent = false;
+    return picture;
+}
+
 std::string Graphics::CapturePng() { return Capture().EncodePng(); }
 
 void Graphics::Preload(float density, std::function<std::vector<Sprite>()> sprites) {

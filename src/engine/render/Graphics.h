@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 
+class Camera;
 class DrawList;
 class Window;
 struct Bitmap;
@@ -37,6 +38,8 @@ public:
     // A picture of the screen as things stand now.
     static Bitmap Capture();
     static std::string CapturePng();
+    // What one camera sees, at any size; transparent where it draws nothing.
+    static Bitmap Capture(const Camera& camera, glm::ivec2 size);
 
     // Has sprites rasterised before the next frame is drawn, at a multiple of the canvas's resolution. They are listed
     // only then, and a Capture does not wait for them.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Calendar.h"
+#include "engine/core/Log.h"
 #include "platform/local/support/Journal.h"
 #include "platform/local/support/LocalFiles.h"
 #include "platform/local/support/ServiceFault.h"
@@ -20,6 +21,6 @@ void LocalSharing::SharePicture(const std::string& caption, const std::string& p
     if (fault.Is() || !LocalFiles::WriteText(name, png))
         return SimulatedDialog::Tell("Share", "The picture could not be saved.");
     Journal::Append("shared.log", name + ' ' + caption);
-    SimulatedDialog::Tell(
-        "Share", fmt::format("\"{}\"\n\nYour picture was saved as\n{}", caption, LocalFiles::Path(name).string()));
+    Log::Info("Shared picture: {}", LocalFiles::Path(name).string());
+    SimulatedDialog::Tell("Share", fmt::format("\"{}\"\n\nThe picture is in the game's data folder, under services/{}.", caption, kFolder));
 }

@@ -130,10 +130,15 @@ Bitmap Bitmap::Halved() const {
     return half;
 }
 
-std::string Bitmap::EncodePng() const {
-    Bitmap opaque = *this;
-    for (std::size_t i = 3; i < opaque.bytes.size(); i += kChannels) opaque.bytes[i] = 255;
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(opaque.bytes.data(), width, height, 8 * kChannels,
+std::string Bitmap::EncodePng(bool withAlpha) const {
+    std::vector<std::uint8_t> straight = bytes;
+    for (std::size_t i = 0; i < straight.size(); i += kChannels) {
+        std::uint8_t& alpha = straight[i + 3];
+        if (!withAlpha) alpha = 255;
+        if (alpha == 0 || alpha == 255) continue;
+        for (std::size_t at = i; at < i + 3; ++at) straight[at] = std::min(straight[at] * 255 / alpha, 255);
+    }
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width, height, 8 * kChannels,
                                                              width * kChannels, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
     // Room for a picture that does not compress at all.

@@ -34,8 +34,8 @@ struct Bitmap {
     // That area with a rim of one pixel, which is transparent or repeats the area's edge.
     Bitmap CopyWithRim(const PixelRect& area, bool repeatEdge) const;
     Bitmap Halved() const;
-    // Ignores alpha: it is meant for pictures of the screen.
-    std::string EncodePng() const;
+    // A picture of the screen has no use for its alpha.
+    std::string EncodePng(bool withAlpha = false) const;
 
     int width = 0, height = 0;
     std::vector<std::uint8_t> bytes;

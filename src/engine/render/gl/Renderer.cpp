@@ -38,7 +38,7 @@ void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t of
 void Enable(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
 void Clear(Color color) {
-    glClearColor(color.r, color.g, color.b, 1);
+    glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
@@ -79,7 +79,7 @@ Renderer::~Renderer() {
 void Renderer::Draw(const DrawList& list, const Rect& area) {
     glViewport(int(area.x), int(area.y), int(area.width), int(area.height));
     glDisable(GL_SCISSOR_TEST);
-    Clear({0, 0, 0, 1});
+    Clear({0, 0, 0, clearsToTransparent ? 0.0f : 1.0f});
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.Indices().size_bytes()), list.Indices().data(),
                  GL_STREAM_DRAW);

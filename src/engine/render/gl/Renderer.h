@@ -23,6 +23,8 @@ public:
     void DrawUnseen(const DrawList& list, int width, int height);
     Bitmap DrawToBitmap(const DrawList& list, int width, int height);
 
+    bool clearsToTransparent = false;  // Otherwise to black.
+
 private:
     unsigned program = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0, captureBuffer = 0;
     std::unique_ptr<Texture> captureTarget;
