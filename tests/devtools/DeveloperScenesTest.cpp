@@ -66,7 +66,8 @@ TEST_F(DeveloperScenesTest, TheSpreadsheetReaderGivesValuesOrAnErrorAndKeepsItsK
     };
 
     EXPECT_EQ(preview(R"({"values":[["level","hp"],["1"]]})"), "level | hp\n1\n");
-    EXPECT_EQ(server.Requests().at(0).target, "/v4/spreadsheets/doc/values/'Export'!A1:I100?key=s3cret&majorDimension=ROWS");
+    EXPECT_EQ(server.Requests().at(0).target,
+              "/v4/spreadsheets/doc/values/'Export'!A1:I100?key=s3cret&majorDimension=ROWS");
     EXPECT_EQ(preview(R"({"error":{"code":403,"message":"No","status":"DENIED"}})"), "Error 403 - DENIED: No");
     EXPECT_THAT(preview("<html>"), StartsWith("Error 200"));
     import->serviceUrl = LoopbackServer::DeadAddress() + "/";
@@ -92,7 +93,8 @@ TEST_F(DeveloperScenesTest, ASingleChildRowOrColumnIsPutAtTheStartOfItsRange) {
 
     for (const auto& [columns, second] : {std::pair{1, Vec3(2, 5, 3)}, {2, Vec3(8, 5, 1)}, {3, Vec3(5, 5, 1)}}) {
         SceneObject& grid = Make(fmt::format(
-            "ArrangeChildren2: {{xRange: [2, 8], zRange: [1, 3], y: 5, column: {}}}\nchildren: {{A: {{}}, B: {{}}}}", columns));
+            "ArrangeChildren2: {{xRange: [2, 8], zRange: [1, 3], y: 5, column: {}}}\nchildren: {{A: {{}}, B: {{}}}}",
+            columns));
         grid.Require<ArrangeChildren2>().Arrange();
         EXPECT_EQ(grid.Child(1).LocalPosition(), second) << columns;
     }

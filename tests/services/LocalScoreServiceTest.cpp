@@ -23,7 +23,9 @@ protected:
     // The service's refusal, or 0.
     int Submit(const std::string& device, const std::string& social, int league, int score) {
         int refusal = -1;
-        const auto note = [&](bool, const WSError* error, const WSBaseDataResponse*) { refusal = error ? error->code : 0; };
+        const auto note = [&](bool, const WSError* error, const WSBaseDataResponse*) {
+            refusal = error ? error->code : 0;
+        };
         WebserviceHelper::Instance().submitScore(device, social, league, Team(score), {this, note});
         RunFrames(2);
         return refusal;
@@ -136,8 +138,8 @@ TEST_F(LocalScoreServiceTest, TheTopLeaguesWeekClosesOnMondayInUtcAndIsReportedO
 
 TEST_F(LocalScoreServiceTest, AScoreStaysPendingUntilItIsAccepted) {
     Profile().cachedBestTeam = std::make_shared<WSLeaderboardItem>(Team(120));
-    for (const char* fault : {"offline", "online\nfail scores", "fail scores offline", "fail scores garbage",
-                              "fail scores new-version"}) {
+    for (const char* fault :
+         {"offline", "online\nfail scores", "fail scores offline", "fail scores garbage", "fail scores new-version"}) {
         Play(fault);
         SubmitPendingScore();
         RunFrames(2);

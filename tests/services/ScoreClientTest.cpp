@@ -68,9 +68,10 @@ TEST_F(ScoreClientTest, SendsTheExactQueriesAndForm) {
     EXPECT_EQ(requests[2].method + requests[2].target, "POST/api/game");
     EXPECT_EQ(requests[2].headers.at("Content-Type"), "application/x-www-form-urlencoded");
     // The checksum is the well-known digest of "123456".
-    EXPECT_THAT(requests[2].body,
-                AllOf(StartsWith("device=d&social=s&league=3&team=%7B%22userId%22%3Anull%2C%22fullName%22%3A%22A%26B%22"),
-                      EndsWith("%7D&score=56&checksum=e10adc3949ba59abbe56e057f20f883e&v=1.2%20b")));
+    EXPECT_THAT(
+        requests[2].body,
+        AllOf(StartsWith("device=d&social=s&league=3&team=%7B%22userId%22%3Anull%2C%22fullName%22%3A%22A%26B%22"),
+              EndsWith("%7D&score=56&checksum=e10adc3949ba59abbe56e057f20f883e&v=1.2%20b")));
 }
 
 TEST_F(ScoreClientTest, EveryReplyGivesItsOneCallback) {
@@ -164,16 +165,19 @@ TEST_F(PictureCacheTest, HostileAvatarsGiveNothingAndAreNotKept) {
     const std::string png = Bitmap(8, 8).EncodePng();
     const std::string localFile = (dataFolder / "secret.png").string();
     Files::WriteAtomically(localFile, png);
-    for (const std::string& uri : std::vector<std::string>{"file://" + localFile, localFile, "art://Kit/Button",
-                                                           "art://Avatars/../Kit/Button", "art://Avatars/Nobody",
-                                                           "local://scores/api/board", "http://"}) {
+    for (const std::string& uri :
+         std::vector<std::string>{"file://" + localFile, localFile, "art://Kit/Button", "art://Avatars/../Kit/Button",
+                                  "art://Avatars/Nobody", "local://scores/api/board", "http://"}) {
         Await(Ask(uri, "row"));
         EXPECT_THAT(std::exchange(calls, {}), ElementsAre("row 0")) << uri;
     }
 
     const std::string giant = std::string(png).replace(16, 8, std::string("\0\1\0\0\0\1\0\0", 8));
-    for (const LoopbackServer::Reply& reply : std::vector<LoopbackServer::Reply>{
-             {"<html>"}, {png.substr(0, 40)}, {giant}, {"<svg width='9' height='9'/>"}, {"", 302, "file://" + localFile}}) {
+    for (const LoopbackServer::Reply& reply : std::vector<LoopbackServer::Reply>{{"<html>"},
+                                                                                 {png.substr(0, 40)},
+                                                                                 {giant},
+                                                                                 {"<svg width='9' height='9'/>"},
+                                                                                 {"", 302, "file://" + localFile}}) {
         server.SetReply(reply);
         Await(Ask(address, "row"));
         EXPECT_THAT(std::exchange(calls, {}), ElementsAre("row 0")) << reply.body;

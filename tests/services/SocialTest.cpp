@@ -21,7 +21,8 @@ protected:
 TEST_F(SocialTest, TheFirstNameIsCachedUntilTheAccountChanges) {
     std::vector<std::string> names;
     const auto ask = [&] {
-        FacebookAPI::LoadFBFirstName({this, [&](bool known, const std::string& name) { names.push_back(known ? name : "?"); }});
+        FacebookAPI::LoadFBFirstName(
+            {this, [&](bool known, const std::string& name) { names.push_back(known ? name : "?"); }});
     };
     Start("Dev/Mailbox");
     LogIn();

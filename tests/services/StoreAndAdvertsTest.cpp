@@ -23,7 +23,7 @@ protected:
 
     void Buy(const std::string& answer = "tap \"Buy for\"") {
         IAPManager::instance()->InitiatePurchase(Pack().productId);
-        Play("wait-for \"No money is charged\"\n" + answer + "\nwait 0.5");
+        Play("wait 0.1\nexpect \"No money is charged\"\n" + answer + "\nwait 0.5");
     }
 };
 

@@ -13,7 +13,8 @@ using namespace std::chrono_literals;
 struct LoopbackServer::State {
     void Serve(const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(mutex);
-        requests.push_back({request.method, request.target, request.body, {request.headers.begin(), request.headers.end()}});
+        requests.push_back(
+            {request.method, request.target, request.body, {request.headers.begin(), request.headers.end()}});
         const Reply given = reply;
         lock.unlock();
 

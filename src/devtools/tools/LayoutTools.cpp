@@ -24,13 +24,15 @@ float Spread(Vec2 range, int index, int count) {
 void ArrangeChildren::Arrange() {
     const int count = Object().ChildCount();
     for (int i = 0; i < count; ++i)
-        Object().Child(i).SetLocalPosition({Spread(xRange, i, count), Spread(yRange, i, count), Spread(zRange, i, count)});
+        Object().Child(i).SetLocalPosition(
+            {Spread(xRange, i, count), Spread(yRange, i, count), Spread(zRange, i, count)});
 }
 
 void ArrangeChildren2::Arrange() {
     const int count = Object().ChildCount();
     for (int i = 0; i < count; ++i)
-        Object().Child(i).SetLocalPosition({Spread(xRange, i % column, column), y, Spread(zRange, i / column, count / column)});
+        Object().Child(i).SetLocalPosition(
+            {Spread(xRange, i % column, column), y, Spread(zRange, i / column, count / column)});
 }
 
 void ArrangeChildren2::Validate() const {

@@ -22,5 +22,6 @@ void LocalSharing::SharePicture(const std::string& caption, const std::string& p
         return SimulatedDialog::Tell("Share", "The picture could not be saved.");
     Journal::Append("shared.log", name + ' ' + caption);
     Log::Info("Shared picture: {}", LocalFiles::Path(name).string());
-    SimulatedDialog::Tell("Share", fmt::format("\"{}\"\n\nThe picture is in the game's data folder, under services/{}.", caption, kFolder));
+    SimulatedDialog::Tell("Share", fmt::format("\"{}\"\n\nThe picture is in the game's data folder, under services/{}.",
+                                               caption, kFolder));
 }

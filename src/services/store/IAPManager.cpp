@@ -101,8 +101,7 @@ void IAPManager::RestoreTransactions() {
 // The store is told only once the diamonds are on disk. Until then it keeps the purchase, to deliver it again.
 PurchaseProcessingResult IAPManager::ProcessPurchase(const std::string& productId) {
     EnableSave();
-    if (!DataManager::Instance() || !ApplyIAPPackage(productId))
-        return PurchaseProcessingResult::Pending;
+    if (!DataManager::Instance() || !ApplyIAPPackage(productId)) return PurchaseProcessingResult::Pending;
     ApplicationManager::LogEvent("vx_iap_complete", {{"pack_id", productId}});
     onPurchaseSuccess(productId);
     return PurchaseProcessingResult::Complete;
