@@ -32,6 +32,11 @@ TEST_F(ConfigurationTest, BrokenTablesAreNamedWithTheirPlace) {
                 HasSubstr("percentPowerUpTimeBonus has 1 entries"));
     EXPECT_THAT(ErrorIn<Zorv_IPetInfo>("extends: Drones/Pet000\nbasicParameterInfo: {type: Nonsense}"),
                 HasSubstr("Data/Broken.yaml:3: type:"));
+    EXPECT_THAT(ErrorIn<Zorv_IAchievementInfo>("{myType: KillSlimeBoss, valueTarget: 1, canEnable: true}"),
+                HasSubstr("nothing counts"));
+    EXPECT_THAT(ErrorIn<Zorv_IAchievementInfo>("{myType: RatingApp, valueTarget: 1, canEnable: true}"),
+                HasSubstr("category GamePlay"));
+    EXPECT_THAT(ErrorIn<Zorv_MissionItemInfo>("{myType: KillBoss, valueTarget: 1}"), HasSubstr("nothing counts"));
     EXPECT_THAT(ErrorIn<Zorv_MissionInfo>("extends: Player/Missions\nmissions: []"), HasSubstr("Playgame"));
     EXPECT_THAT(ErrorIn<GamePlayMode_StoryMode_Info>("extends: Modes/League0\nwaveTypeRules: [[Zombie, 0, 0, 0]]"),
                 HasSubstr("no rule that yields a wave"));

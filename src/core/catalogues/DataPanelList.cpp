@@ -10,9 +10,6 @@ DataPanelList DataPanelList::Read(const DataNode& node) {
     return list;
 }
 
-SceneObject& DataPanelList::MakeHidden(Template panel, const ComponentType& type, SceneObject* parent) {
-    if (!panel) throw DataError(fmt::format("no template in Data/{} carries a {}", kAssetName, type.name));
-    SceneObject& object = panel.Make(parent);
-    object.SetActive(false);
-    return object;
+void DataPanelList::FailForLackOf(const ComponentType& type) {
+    throw DataError(fmt::format("no template in Data/{} carries a {}", kAssetName, type.name));
 }

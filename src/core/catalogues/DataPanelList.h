@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/catalogues/DataObject.h"
+#include "core/helpers/ComponentExtension.h"
 #include "engine/scene/Template.h"
 
 struct DataPanelList : DataObject<DataPanelList> {
@@ -22,11 +23,13 @@ struct DataPanelList : DataObject<DataPanelList> {
     // A hidden object from that template, as the last child of `parent`. Throws when there is no such template.
     template <class T>
     static T& MakeHidden(SceneObject* parent = nullptr) {
-        return MakeHidden(Load<T>(), T::StaticType(), parent).template Require<T>();
+        const Template panel = Load<T>();
+        if (!panel) FailForLackOf(T::StaticType());
+        return ComponentExtension::InstantiateAdvance<T>(panel, parent);
     }
 
     std::vector<Template> listPanels;
 
 private:
-    static SceneObject& MakeHidden(Template panel, const ComponentType& type, SceneObject* parent);
+    [[noreturn]] static void FailForLackOf(const ComponentType& type);
 };

@@ -3,6 +3,7 @@
 #include "core/Constant.h"
 #include "core/audio/AudioManager.h"
 #include "core/catalogues/DataPanelList.h"
+#include "core/helpers/Animator_Extension.h"
 #include "core/scenes/SceneLoaderController.h"
 #include "core/widgets/LoadingCanvas.h"
 #include "engine/animation/Animator.h"
@@ -19,7 +20,7 @@ constexpr float kLingerSeconds = 0.1f;
 
 Routine PlayToEnd(Handle<Animator> animator, std::string state) {
     animator->SetTrigger(state);
-    co_await Until([&] { return animator->IsInState(state) && animator->NormalizedTime() >= 1; });
+    co_await Animator_Extension::WaitForFinish(animator, state);
 }
 
 Routine LoadScene(std::string name) {
@@ -69,7 +70,7 @@ Routine SceneLoader::RoutineLoadNormal(std::string name) {
     FadeAudio(time, 0, false);
     co_await PlayToEnd(screen->Anim, "FadeIn");
 
-    // By way of an empty scene, so that the old one is gone before the new one is built.
+    // By way of a small scene, so that the old one is gone before the new one is built.
     co_await LoadScene(Constant::kSceneLoading);
     co_await LoadScene(name);
     // In real time, or a scene that was left while paused would keep the screen up for good.

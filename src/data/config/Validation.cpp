@@ -57,6 +57,30 @@ void RequireKeyOrder(const std::vector<Entry>& list, Enum Entry::*key, int count
     }
 }
 
+template <class Enum>
+bool IsOneOf(Enum value, std::initializer_list<Enum> values) {
+    return std::ranges::count(values, value) > 0;
+}
+
+// A mission or an achievement of a type that the game never counts could not be completed.
+bool IsCounted(MissionType type) {
+    using enum MissionType;
+    return !IsOneOf(type,
+                    {None, CollectMetalPart, KillBoss, CollectDoubleGun, KillWholeRow, UsePowerShot, GainX5Bonus});
+}
+
+bool IsCounted(Zorv_IAchievementInfo::Type type) {
+    using enum Zorv_IAchievementInfo::Type;
+    const bool isOfOneBoss = type >= KillOnlyDestroyerBoss && type <= KillRockyBoss;
+    return !isOfOneBoss && !IsOneOf(type, {KillWholeRow, Get20xKilling, CantKillFirstBoss, Get5SSSRatingInAGame,
+                                           UsePowerShot, NumberOfFriend, none});
+}
+
+bool IsWonInTheMenus(Zorv_IAchievementInfo::Type type) {
+    using enum Zorv_IAchievementInfo::Type;
+    return IsOneOf(type, {GetTop10InALeague, GetTop3InALeague, LoginWithFb, RatingApp});
+}
+
 void CheckDisplayTables(const Zorv_GameInfomation& info) {
     RequireEveryKey(info.listItemInfo, &Zorv_IItemInfo::nameOfItem, "listItemInfo");
     RequireEveryKey(info.boostInfo.boostInfos, &BoostItemInfo::type, "boostInfos");
@@ -115,7 +139,10 @@ void CheckShops(const Zorv_GameInfomation& info) {
 
 void PriceInfo::Validate() const { Require(value >= 0, "a price cannot be negative"); }
 
-void Zorv_RewardDetail::Validate() const { Require(quantity > 0, "a reward needs a quantity"); }
+void Zorv_RewardDetail::Validate() const {
+    Require(quantity > 0, "a reward needs a quantity");
+    Require(nameOfItemReward != Zorv_IItemInfo::NameOfItem::Drone_00, "a reward of Drone_00 would grant nothing");
+}
 
 void Info_Player::Validate() const {
     Require(maxLevel >= 1, "maxLevel must be 1 or more");
@@ -125,6 +152,7 @@ void Info_Player::Validate() const {
 }
 
 void Zorv_IShipInfo::Validate() const {
+    Require(static_cast<bool>(objectTemplate), "a ship needs its objectTemplate");
     Require(std::min({maxBulletLevel, maxAttackSpeedLevel, maxSurvivorPowerLevel}) >= 1,
             "every top level must be 1 or more");
     RequireEntries(upgradePriceInfos, maxBulletLevel - 1, "upgradePriceInfos");
@@ -149,17 +177,28 @@ void BoostItemInfo::Validate() const {
     RequireEntries(boostValues, std::ssize(upgradePrices), "boostValues");
 }
 
-void Zorv_IAchievementInfo::Validate() const { Require(valueTarget > 0, "valueTarget must be above 0"); }
+void Zorv_IAchievementInfo::Validate() const {
+    Require(valueTarget > 0, "valueTarget must be above 0");
+    if (!canEnable) return;
+    Require(IsCounted(myType), fmt::format("nothing counts the achievement {}", EnumName(myType)));
+    Require(typeCheck != TypeCheck::GamePlay || !IsWonInTheMenus(myType),
+            fmt::format("{} is not won in a battle, so it cannot be of the category GamePlay", EnumName(myType)));
+}
 
 void Zorv_IEnergyInfo::Validate() const {
     Require(maxEnergy > 0 && timeForRegen1Energy > 0, "maxEnergy and timeForRegen1Energy must be above 0");
 }
 
 void League::Validate() const {
-    Require(mapInfoDefault && mapInfoType1 && mapInfoType2, "a league needs all three maps");
+    for (const auto& map : {mapInfoDefault, mapInfoType1, mapInfoType2}) {
+        Require(map != nullptr, "a league needs all three maps");
+        RequireEntries(map->backgrounds, 1, "its map's backgrounds");
+        RequireEntries(map->wavePatterns, 1, "its map's wavePatterns");
+    }
 }
 
 void Zorv_IPetInfo::Validate() const {
+    Require(objectTemplate && basicParameterInfo, "a pet needs its objectTemplate and basicParameterInfo");
     Require(maxBulletLevel >= 1, "maxBulletLevel must be 1 or more");
     RequireWeights(poolAbilities, "poolAbilities");
     if (const auto* learner = dynamic_cast<const Zorv_PetLearnerParameterInfo*>(basicParameterInfo.get())) {
@@ -174,6 +213,7 @@ void Zorv_IResourcePetEggInfo::Validate() const { RequireWeights(poolPetCanCreat
 
 void Zorv_MissionItemInfo::Validate() const {
     Require(valueTarget >= 1, "valueTarget must be 1 or more");
+    Require(IsCounted(myType), fmt::format("nothing counts the mission {}", EnumName(myType)));
     // Throws on a description that the mission screens could not fill in.
     std::ignore = fmt::format(fmt::runtime(myDescription), 1);
 }

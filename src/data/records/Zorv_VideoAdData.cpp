@@ -35,8 +35,10 @@ bool VideoOffer::IsOpen() const { return !IsCapped() && Calendar::Now() >= nextT
 void VideoOffer::Earn() const {
     reward.RecieveReward();
     ++earnedCount;
-    nextTime = Calendar::AddSeconds(Calendar::Now(), delay);
+    Postpone(delay);
 }
+
+void VideoOffer::Postpone(double seconds) const { nextTime = Calendar::AddSeconds(Calendar::Now(), seconds); }
 
 VideoOffer Zorv_VideoAdData::GetOffer(VideoOffer::Kind kind) {
     const VideoOffer offer = JoinWithSettings(*this, kind);
@@ -44,9 +46,4 @@ VideoOffer Zorv_VideoAdData::GetOffer(VideoOffer::Kind kind) {
     const bool isNewDay = Calendar::AddSeconds(Calendar::Today(), offer.delay) > offer.nextTime;
     if (isNewDay) offer.earnedCount = 0;
     return offer;
-}
-
-void Zorv_VideoAdData::ResetOnNewDay() {
-    using enum VideoOffer::Kind;
-    for (VideoOffer::Kind kind : {Mineral, Diamond, Energy}) GetOffer(kind);
 }

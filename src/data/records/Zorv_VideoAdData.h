@@ -21,6 +21,7 @@ struct VideoOffer {
     bool IsOpen() const;
     // Grants the reward of a watched video, counts it and starts the delay.
     void Earn() const;
+    void Postpone(double seconds) const;
 };
 
 struct Zorv_VideoAdData {
@@ -33,8 +34,13 @@ struct Zorv_VideoAdData {
 
     // The offer as of today: a count whose last video was on an earlier day starts again.
     VideoOffer GetOffer(VideoOffer::Kind kind);
-    // Brings all three counts up to today.
-    void ResetOnNewDay();
+    // Forgets the gold and diamond videos, whatever the day.
+    void ResetOnNewDay() { earnedMineralCount = earnedDiamondCount = 0; }
+
+    // Each puts its offer's next video that many seconds from now.
+    void earnMineralTimeLeft(float seconds) { GetOffer(VideoOffer::Kind::Mineral).Postpone(seconds); }
+    void earnDiamondTimeLeft(float seconds) { GetOffer(VideoOffer::Kind::Diamond).Postpone(seconds); }
+    void earnEnergyTimeLeft(float seconds) { GetOffer(VideoOffer::Kind::Energy).Postpone(seconds); }
 };
 BOOST_DESCRIBE_STRUCT(Zorv_VideoAdData, (),
                       (earnedMineralCount, nextEarnMineralTime, earnedDiamondCount, nextEarnDiamondTime,

@@ -8,6 +8,7 @@
 #include "engine/core/Files.h"
 #include "engine/data/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "support/Analytics.h"
 #include "support/GameTest.h"
 
@@ -42,6 +43,18 @@ TEST_F(ApplicationTest, AFirstStartSignsUpAndALaterOneLogsIn) {
     EXPECT_EQ(LocalFiles::ReadText("install-referrer"), "");
     EXPECT_EQ(Profile().userData().userId(), userId);
     EXPECT_NE(userId, "");
+}
+
+TEST_F(ApplicationTest, StartingAgainOrASecondCopyChangesNothing) {
+    StartBlank();
+    const ApplicationManager* first = &App();
+    App().enableSave = false;
+    App().Init();
+    Template("Core/Application").Make();
+    Play("wait 0.1");
+    EXPECT_EQ(&App(), first);
+    EXPECT_FALSE(App().enableSave);
+    EXPECT_THAT(ReportedEvents(), ElementsAre("vx_first_open", "vx_sign_up"));
 }
 
 TEST_F(ApplicationTest, LeavingSavesExceptInABattleOrWhileCovered) {

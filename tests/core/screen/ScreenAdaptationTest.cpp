@@ -1,5 +1,7 @@
+#include "core/screen/IphoneXBorder.h"
 #include "engine/canvas/UiRect.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "support/GameTest.h"
 
 using ScreenAdaptationTest = GameTest;
@@ -42,4 +44,13 @@ children:
             EXPECT_NEAR(UiRect::Of(*rightBar).ScreenRect().x, view.x + view.width, 1);
         }
     }
+}
+
+TEST_F(ScreenAdaptationTest, OnlyTheFirstBorderOutlivesItsScene) {
+    StartIn("children: {First: {IphoneXBorder: {}}, Second: {IphoneXBorder: {}}}");
+    EXPECT_EQ(SceneObject::FindInScene("Second"), nullptr);
+    Scenes::Load("Loading");
+    Play("wait 0.1");
+    ASSERT_TRUE(IphoneXBorder::Instance());
+    EXPECT_EQ(IphoneXBorder::Instance()->Object().name, "First");
 }
