@@ -10,7 +10,7 @@
 
 namespace {
 
-using Values = std::map<std::string, int, std::less<>>;
+using Values = std::map<std::string, nlohmann::json, std::less<>>;
 
 constexpr char kFileName[] = "preferences.json";
 
@@ -27,7 +27,7 @@ Values ReadFile() {
         return values;
     }
     for (const auto& [key, value] : document.items()) {
-        if (value.is_number_integer()) values[key] = value.get<int>();
+        values[key] = value;
     }
     return values;
 }
@@ -44,10 +44,18 @@ Values& Store() {
 
 int Preferences::GetInt(std::string_view key, int defaultValue) {
     const auto found = Store().find(key);
-    return found == Store().end() ? defaultValue : found->second;
+    return found != Store().end() && found->second.is_number_integer() ? found->second.get<int>() : defaultValue;
 }
 
 void Preferences::SetInt(std::string_view key, int value) { Store()[std::string(key)] = value; }
+
+std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
+    const auto found = Store().find(key);
+    const bool isText = found != Store().end() && found->second.is_string();
+    return isText ? found->second.get<std::string>() : std::string(defaultValue);
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) { Store()[std::string(key)] = value; }
 
 bool Preferences::HasKey(std::string_view key) { return Store().contains(key); }
 

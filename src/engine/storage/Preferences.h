@@ -2,12 +2,15 @@
 // folder on first use and written only by Flush. A file that cannot be understood counts as empty.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 class Preferences {
 public:
     static int GetInt(std::string_view key, int defaultValue = 0);
     static void SetInt(std::string_view key, int value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static void SetString(std::string_view key, std::string_view value);
 
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
