@@ -162,6 +162,25 @@ TEST_F(LeagueHomeTest, AnOpeningMissionThatIsDoneOpensTheMissionsOnceAVisit) {
     Play("expect /MissionPanel\nback\nwait 2\nexpect \"(you)\"");
 }
 
+TEST_F(LeagueHomeTest, AScoreFromOfflinePlayReachesTheBoardAtALaterStart) {
+    Profile().currentLeague = LeagueType::Knights;
+    Profile().lastReceivedDailyRewardDate = Calendar::Today();
+    Play("offline");
+    Visit();
+    Play("tap \"PLAY\"\nwait-scene GamePlay\nautopilot 300\nwait-for OK 10\nwait 1\ntap OK\nwait-scene Home");
+    Play("expect \"No connection\"");
+    ASSERT_TRUE(Profile().cachedBestTeam);
+    const int score = Profile().cachedBestTeam->score;
+    ASSERT_GT(score, 0);
+
+    Start("Home");
+    Play("online\nwait 1");
+    EXPECT_FALSE(Profile().cachedBestTeam);
+    Profile().highScore = 0;  // Only the service can bring it back.
+    Visit();
+    EXPECT_EQ(Profile().highScore, score);
+}
+
 TEST_F(LeagueHomeTest, AWeeksEndPaysItsPrizeOnceWheneverThePlayerQuits) {
     const auto restart = [&] {
         options.now = Calendar::Now();
