@@ -56,7 +56,7 @@ protected:
 
     void Visit() {
         Scenes::Load("Home");
-        Play("wait 1");
+        Play("wait 2");
     }
 
     void Submit(int score) {
@@ -185,7 +185,7 @@ TEST_F(LeagueHomeTest, AWeeksEndPaysItsPrizeOnceWheneverThePlayerQuits) {
     const auto restart = [&] {
         options.now = Calendar::Now();
         Start("Home");
-        Play("wait 1");
+        Play("wait 2");
     };
     const int prize = GameInfo().GetPrizeInfo(GlobalPrize::Gold1)->rewards[0].quantity;
     Profile().currentLeague = LeagueType::Legends;
