@@ -51,7 +51,9 @@ protected:
         Profile().needShowGamePlayTutorial = false;
     }
 
-    static LeaderboardController& Panel() { return *SceneObject::FindInScene("Stack")->GetInChildren<LeaderboardController>(); }
+    static LeaderboardController& Panel() {
+        return *SceneObject::FindInScene("Stack")->GetInChildren<LeaderboardController>();
+    }
     static void Answer(const json& data) { Platform::Get().http = std::make_shared<CannedService>(data); }
 
     void Visit() {
@@ -71,7 +73,9 @@ protected:
 
 TEST_F(LeagueHomeTest, TheBoardSkipsABadRowAndGivesTheBattleThoseAhead) {
     Profile().highScore = 400;
-    Answer({{"boards", {SentRow("Low", 100), {{"score", 900}, {"team", "{oops"}}, SentRow("Me", 250, true), SentRow("High", 500)}}});
+    Answer(
+        {{"boards",
+          {SentRow("Low", 100), {{"score", 900}, {"team", "{oops"}}, SentRow("Me", 250, true), SentRow("High", 500)}}});
     Visit();
     Play("expect \"1. High\"\nexpect \"(you)\"\nexpect \"3. Low\"");
     EXPECT_EQ(Profile().highScore, 250);

@@ -71,7 +71,7 @@ TEST_F(LeagueRulesTest, AStandingEarnsTheFirstTierItFullyMeets) {
     const std::vector<GlobalPrizeInfo> tiers{
         {Gold1, 3, 0, 1000, {}, {}}, {Silver1, 0, 0.1f, 500, {}, {}}, {Bronze1, 0, 0, 1, {}, {}}};
     const std::pair<WeeklyCycle::Standing, GlobalPrize> cases[] = {
-        {{3, 1000, 0.5f}, Gold1},   {{3, 999, 0.1f}, Silver1}, {{4, 9000, 0.1f}, Silver1},
+        {{3, 1000, 0.5f}, Gold1},    {{3, 999, 0.1f}, Silver1}, {{4, 9000, 0.1f}, Silver1},
         {{4, 9000, 0.11f}, Bronze1}, {{1, 0, 0.01f}, None},     {{}, None},
     };
     for (const auto& [standing, prize] : cases) {
