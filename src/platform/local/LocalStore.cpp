@@ -52,7 +52,7 @@ void LocalStore::Purchase(const std::string& productId) {
     }
     const Callback<int> settle{this, [this, productId](int choice) { Settle(productId, choice == 0); }};
     const StoreProduct* product = Find(productId);
-    SimulatedDialog::Ask(product ? product->title : productId, "This is a test purchase. No money is charged.",
+    SimulatedDialog::Ask(product ? product->title : productId, "This is a test purchase.\nNo money is charged.",
                          {{"Buy for " + PriceText(productId), "Icons/Diamond"}},
                          {this, [settle](int choice) { ServiceAnswers::Post(settle, choice); }});
 }
