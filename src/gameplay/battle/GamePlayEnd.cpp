@@ -14,6 +14,7 @@
 #include "gameplay/consumables/ConsumableItemManager.h"
 #include "gameplay/field/StaticObj.h"
 #include "gameplay/overlays/BossResultManager.h"
+#include "meta/achievements/AchievementDetailsManager.h"
 #include "gameplay/waves/WaveManager.h"
 
 namespace {
@@ -128,7 +129,7 @@ Routine GamePlayManager::Settle() {
 
     auto& completed = Profile().achievementData().listAchievementCompletedInGamePlay;
     while (completed && !completed->empty()) {
-        // TODO(meta): co_await AchievementDetailsManager::DoShow(completed->front());
+        co_await AchievementDetailsManager::DoShow(completed->front());
         completed->erase(completed->begin());
     }
     ScreenManager::GetInstance()->EndGame(StatusEndGame::lose);

@@ -18,5 +18,8 @@ void Panel_GamePlayMission::Show(const Zorv_MissionDetail& data) {
     while (rewards.size() < data.rewards.size()) {
         rewards.push_back(&rewardTemplate.Make<RewardCellController>(rewardContainer));
     }
-    for (std::size_t i = 0; i < data.rewards.size(); ++i) rewards[i]->SetData(data.rewards[i]);
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+        rewards[i]->SetActive(i < data.rewards.size());
+        if (i < data.rewards.size()) rewards[i]->SetData(data.rewards[i]);
+    }
 }

@@ -28,10 +28,14 @@
 #include "services/scores/PendingScore.h"
 #include "services/store/IAPManager.h"
 #include "ui/home/Panel_Header.h"
+#include "core/popups/PopupOnDemand.h"
+#include "meta/account/PopupLoginController.h"
+#include "meta/achievements/AchievementNotificationManager.h"
+#include "meta/missions/Panel_LevelUpRewards.h"
 #include "ui/navigation/PanelNavigationController.h"
 
 REGISTER_COMPONENT(HomeScreenController,
-                   FIELDS(achievementListPanelPrefab, popupLoginPrefab, panelHeader, playerManager, previewCamera,
+                   FIELDS(achievementListPanelPrefab, popupLoginPrefab, panelLevelUpRewards, panelHeader, playerManager, previewCamera,
                           contentNavigationController, coinBuyPanel, diamondBuyPanel, noticeController, panelSlideSound,
                           txtGold, txtCrystal),
                    ACTIONS(OnButtonPurchaseGoldClicked, OnButtonPurchaseCrystalClicked, OnButtonLoadGameSceneClicked,
@@ -51,7 +55,7 @@ void HomeScreenController::OnEnable() {
     contentNavigationController->didMoveToPanelController.Add({this, &Self::ContentDidNavigateToPanel});
     ProfileEvents::onLoginReminderDue.Add({this, &Self::ShowLoginReminder});
     IAPManager::onPurchaseSuccess.Add({this, [this](const std::string&) { UpdatePlayerInfo(); }});
-    // TODO(meta): subscribe ShowAchievementList to OnAchievementNotificationUpgradeClick, and undo it in OnDisable.
+    AchievementNotificationManager::ControllerUpgrade().OnAchievementNotificationUpgradeClick.Add({this, &Self::ShowAchievementList});
     ApplicationManager::RegisterBackKeyHandler({this, &Self::OnKeyBackClicked});
 }
 
@@ -61,6 +65,9 @@ void HomeScreenController::OnDisable() {
         contentNavigationController->didMoveToPanelController.Remove({this, &Self::ContentDidNavigateToPanel});
     }
     ProfileEvents::onLoginReminderDue.Remove({this, &Self::ShowLoginReminder});
+    if (AchievementNotificationManager::isControllerUpgradeInitialized()) {
+ AchievementNotificationManager::ControllerUpgrade().OnAchievementNotificationUpgradeClick.Remove({this, &Self::ShowAchievementList});
+}
     ApplicationManager::RemoveBackKeyHandler({this, &Self::OnKeyBackClicked});
 }
 
@@ -132,7 +139,7 @@ void HomeScreenController::PromtForMoreDiamond(Callback<> beforeShop) {
 void HomeScreenController::ShowLoginReminder() {
     if (ApplicationManager::StoredLoginType() != LoginType::Guest) return;
     const auto showPopup = [this] {
-        // TODO(meta): make popupLogin from popupLoginPrefab under "Canvas" on first use, and DoShow it.
+PopupOnDemand(popupLogin, popupLoginPrefab).DoShow();
     };
     Ask("Login Reminder", "Please Login to Backup Data on Google Cloud", "Login", Constant::kCancel, {this, showPopup});
 }
@@ -156,7 +163,7 @@ void HomeScreenController::ShowNotice(const std::string& text, SceneObject& pane
 
 RoutineHandle HomeScreenController::ShowLevelUpRewardPanel(int level) {
     ApplicationManager::LogEvent("vx_player_level_up", {{"level", level}});
-    return {};  // TODO(meta): panelLevelUpRewards->Show(level), and add it to FIELDS and the scene.
+    return panelLevelUpRewards->Show(level);
 }
 
 void HomeScreenController::ShowAchievementList() { contentNavigationController->Push(achievementListPanelPrefab); }
