@@ -9,30 +9,15 @@
 #include "data/records/Zorv_ShipData.h"
 #include "engine/canvas/controls/InputField.h"
 #include "engine/scene/Scenes.h"
-#include "support/GameTest.h"
+#include "support/HomeTest.h"
 #include "ui/home/HomeScreenController.h"
 #include "ui/navigation/PanelNavigationController.h"
 #include "ui/shops/RefillEnergyController.h"
 #include "ui/shops/VideoOfferController.h"
 
 namespace {
-// The home scene of a player who is past the tutorials and has had today's reward.
-class HomeScreensTest : public GameTest {
+class HomeScreensTest : public HomeTest {
 protected:
-    HomeScreensTest() {
-        options.profile = R"({"lastReceivedDailyRewardDate": "03/04/2026 09:00:00"})";
-        Start("Home");
-        Play("wait 2");
-    }
-
-    static HomeScreenController& Home() { return *HomeScreenController::Instance(); }
-    static PanelNavigationController& Stack() { return *Home().contentNavigationController; }
-
-    void Open(const std::string& panel) {
-        Stack().Push(Template(panel));
-        Play("wait 1");
-    }
-
     void ShowRefill() {
         const Template popup("Home/Shops/RefillEnergy");
         ComponentExtension::InstantiateAdvance<RefillEnergyController>(popup, &Home().Object()).DoShow();

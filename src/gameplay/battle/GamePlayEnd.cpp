@@ -14,8 +14,8 @@
 #include "gameplay/consumables/ConsumableItemManager.h"
 #include "gameplay/field/StaticObj.h"
 #include "gameplay/overlays/BossResultManager.h"
-#include "meta/achievements/AchievementDetailsManager.h"
 #include "gameplay/waves/WaveManager.h"
+#include "meta/achievements/AchievementDetailsManager.h"
 
 namespace {
 

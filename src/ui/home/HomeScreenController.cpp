@@ -6,6 +6,7 @@
 #include "core/analytics/FirebaseInit.h"
 #include "core/application/ApplicationManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/popups/PopupOnDemand.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/widgets/AlertPanel.h"
 #include "core/widgets/NoticeController.h"
@@ -24,20 +25,19 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "gameplay/field/StaticObj.h"
+#include "meta/account/PopupLoginController.h"
+#include "meta/achievements/AchievementNotificationManager.h"
+#include "meta/missions/Panel_LevelUpRewards.h"
 #include "services/adverts/AdvertisingManager.h"
 #include "services/scores/PendingScore.h"
 #include "services/store/IAPManager.h"
 #include "ui/home/Panel_Header.h"
-#include "core/popups/PopupOnDemand.h"
-#include "meta/account/PopupLoginController.h"
-#include "meta/achievements/AchievementNotificationManager.h"
-#include "meta/missions/Panel_LevelUpRewards.h"
 #include "ui/navigation/PanelNavigationController.h"
 
 REGISTER_COMPONENT(HomeScreenController,
-                   FIELDS(achievementListPanelPrefab, popupLoginPrefab, panelLevelUpRewards, panelHeader, playerManager, previewCamera,
-                          contentNavigationController, coinBuyPanel, diamondBuyPanel, noticeController, panelSlideSound,
-                          txtGold, txtCrystal),
+                   FIELDS(achievementListPanelPrefab, popupLoginPrefab, panelLevelUpRewards, panelHeader, playerManager,
+                          previewCamera, contentNavigationController, coinBuyPanel, diamondBuyPanel, noticeController,
+                          panelSlideSound, txtGold, txtCrystal),
                    ACTIONS(OnButtonPurchaseGoldClicked, OnButtonPurchaseCrystalClicked, OnButtonLoadGameSceneClicked,
                            OnButtonResetClicked, OnButtonLogoutClicked));
 
@@ -55,7 +55,8 @@ void HomeScreenController::OnEnable() {
     contentNavigationController->didMoveToPanelController.Add({this, &Self::ContentDidNavigateToPanel});
     ProfileEvents::onLoginReminderDue.Add({this, &Self::ShowLoginReminder});
     IAPManager::onPurchaseSuccess.Add({this, [this](const std::string&) { UpdatePlayerInfo(); }});
-    AchievementNotificationManager::ControllerUpgrade().OnAchievementNotificationUpgradeClick.Add({this, &Self::ShowAchievementList});
+    AchievementNotificationManager::ControllerUpgrade().OnAchievementNotificationUpgradeClick.Add(
+        {this, &Self::ShowAchievementList});
     ApplicationManager::RegisterBackKeyHandler({this, &Self::OnKeyBackClicked});
 }
 
@@ -66,8 +67,9 @@ void HomeScreenController::OnDisable() {
     }
     ProfileEvents::onLoginReminderDue.Remove({this, &Self::ShowLoginReminder});
     if (AchievementNotificationManager::isControllerUpgradeInitialized()) {
- AchievementNotificationManager::ControllerUpgrade().OnAchievementNotificationUpgradeClick.Remove({this, &Self::ShowAchievementList});
-}
+        AchievementNotificationManager::ControllerUpgrade().OnAchievementNotificationUpgradeClick.Remove(
+            {this, &Self::ShowAchievementList});
+    }
     ApplicationManager::RemoveBackKeyHandler({this, &Self::OnKeyBackClicked});
 }
 
@@ -138,9 +140,7 @@ void HomeScreenController::PromtForMoreDiamond(Callback<> beforeShop) {
 
 void HomeScreenController::ShowLoginReminder() {
     if (ApplicationManager::StoredLoginType() != LoginType::Guest) return;
-    const auto showPopup = [this] {
-PopupOnDemand(popupLogin, popupLoginPrefab).DoShow();
-    };
+    const auto showPopup = [this] { PopupOnDemand(popupLogin, popupLoginPrefab).DoShow(); };
     Ask("Login Reminder", "Please Login to Backup Data on Google Cloud", "Login", Constant::kCancel, {this, showPopup});
 }
 
