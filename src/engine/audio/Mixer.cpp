@@ -61,9 +61,10 @@ Mixer::Mixer() : waveFolder(FindWaveFolder()), music(std::make_unique<Stream>())
 
 Mixer::~Mixer() {
     current = nullptr;
-    Mix_SetPostMix(nullptr, nullptr);
     StopMusic();
     effects.clear();
+    // Only now: the mixer's thread may write another buffer at any moment, and it must not go out unlimited.
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
