@@ -3,6 +3,7 @@
 #include "core/GamePlaySetting.h"
 #include "data/DataManager.h"
 #include "data/TempDataManager.h"
+#include "data/records/Zorv_AchievementData.h"
 #include "data/records/Zorv_GameStatisticData.h"
 #include "data/records/Zorv_ShipData.h"
 #include "data/records/Zorv_UserData.h"
@@ -128,6 +129,18 @@ TEST_F(BattleJourney, LeavingDuringTheWinsDelayLoses) {
     AwaitResults();
     EXPECT_EQ(Battle().currentStatusEndGame, Status::lose);
     EXPECT_EQ(Profile().currentLeague, League::LeagueType::Beginners);
+}
+
+TEST_F(BattleJourney, TheResultsWaitForEachAchievementCompletedInTheBattle) {
+    BeginBattle();
+    Profile().achievementData().AddValueToAchivement(Zorv_IAchievementInfo::Type::TimePlayGame, 30);
+    Ship().hits().SetUpForcedDie();
+    Play("wait-for \"Fly 5 battles\" 3\nwait 8");
+    EXPECT_FALSE(Shows("Fly 25 battles"));
+    Play("back\nwait-for \"Fly 25 battles\" 2");
+    EXPECT_FALSE(Shows("Results"));
+    AwaitResults();
+    Play("tap OK\nwait-scene Home");
 }
 
 TEST_F(BattleJourney, AFinalDashIsTakenAndEndsInDeath) {
