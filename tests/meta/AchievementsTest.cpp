@@ -4,8 +4,10 @@
 #include "data/records/Zorv_AchievementData.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scenes.h"
+#include "gameplay/overlays/ResultsManager.h"
 #include "meta/achievements/AchievementDetailsManager.h"
 #include "support/Analytics.h"
+#include "support/BattleTest.h"
 #include "support/HomeTest.h"
 
 namespace {
@@ -58,6 +60,21 @@ TEST_F(AchievementsTest, TheUpgradeToastShowsTheLatestNameAndLeadsToTheListOnEve
     Achievements().SetValueToAchivement(Zorv_IAchievementInfo::Type::LevelOfBullet, 15);
     Play("wait 2\ntap \"Heavy Hitter\"\nwait 2\nexpect /AchievementPanel\nexpect-no \"Achievement unlocked!\"");
     EXPECT_EQ(Audio::PlayCount("ui_achievement"), 2);
+}
+
+using AchievementsInBattleTest = BattleTest;
+
+TEST_F(AchievementsInBattleTest, ACompletionIsAnnouncedAndCanBeReceivedBeforeTheResults) {
+    BeginBattle();
+    Profile().achievementData().AddValueToAchivement(Zorv_IAchievementInfo::Type::CollectJewels, 50);
+    Play("wait 1\nexpect \"Achievement unlocked!\"");
+    Battle().SetUpEndGame(Status::win, 0);
+    Play("wait-for \"Magpie\"\nwait 2");
+    EXPECT_FALSE(ResultsManager::isShowing());
+    const int diamonds = Profile().diamond;
+    Play("tap \"Receive\"");
+    AwaitResults();
+    EXPECT_GT(Profile().diamond, diamonds);
 }
 
 }  // namespace
