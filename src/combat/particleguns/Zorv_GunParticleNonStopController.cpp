@@ -17,7 +17,7 @@ void Zorv_GunParticleNonStopController::SetBulletInfo(bool setAgain) {
     hasSetBulletInfo = true;
 }
 
-Routine Zorv_GunParticleNonStopController::DoActionShot() {
+Routine Zorv_GunParticleNonStopController::DoActionPlaySfxShot() {
     while (sfxShot) {
         if (CheckLogicGamePlay::CanAttack(this)) {
             co_await Seconds(ShotInterval());

@@ -12,9 +12,11 @@ public:
     void SetBulletInfo(bool setAgain) override;
 
 protected:
-    Routine DoActionShot() override;
+    Routine DoActionShot() override { return DoActionPlaySfxShot(); }
     void OnCanShotChanged() override;
 
 private:
+    Routine DoActionPlaySfxShot();
+
     bool hasSetBulletInfo = false;
 };

@@ -135,6 +135,8 @@ Routine ShipDashes::WaitIntroFinishAndStartShot() {
 
 // --- Super hyper dash
 
+int ShipDashes::timeUseSuperHyperDash() const { return Ship().info().basicTimeUseSuperHyperDash; }
+
 bool ShipDashes::CanUseSuperHyperDash() const { return !IsSpeedingUp() && !IsAuraClosing() && !Ship().IsDead(); }
 
 void ShipDashes::UsingSuperHyPerDash() {
@@ -159,12 +161,12 @@ Routine ShipDashes::CountSuperHyperDash() {
 }
 
 void ShipDashes::AddCountTimeUseSuperHyperDash() {
-    if (++countTimeUseSuperHyperDash >= Ship().info().basicTimeUseSuperHyperDash) SetUpExplodeSpeedUpAura();
+    if (++countTimeUseSuperHyperDash >= timeUseSuperHyperDash()) SetUpExplodeSpeedUpAura();
 }
 
 void ShipDashes::StopUsingSuperHyPerDash() {
     if (!std::exchange(isSuperHyperDashOn, false)) return;
-    // A dash that opened the battle has had no guns to pause.
+    // A dash that opened the battle may have come before the guns were started.
     const ConsumableItemManager* consumables = ConsumableItemManager::Instance();
     if (consumables && consumables->CanAutoUseSuperHyperDash()) {
         Team().StartShotAll();

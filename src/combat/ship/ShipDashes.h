@@ -30,6 +30,7 @@ public:
     void UsingSuperHyPerDash();
     void StopUsingSuperHyPerDash();
     bool isUsingSuperHyperDash() const { return isSuperHyperDashOn; }
+    int timeUseSuperHyperDash() const;
 
     // Once in a battle.
     bool CanUseFinalDash() const { return canUseFinalDash; }

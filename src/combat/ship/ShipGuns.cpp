@@ -85,25 +85,23 @@ void ShipGuns::StartShot() {
 
 void ShipGuns::OpenFire() {
     if (Ship().IsDead() || Ship().dashes().isUsingSpeedUpItem()) return;
-    StartGun(*currentGun);
-    subGunStarts.Stop();
-    subGunStarts = StartRoutine(StartSubGuns());
+    gunStarts.Stop();
+    gunStarts = StartRoutine(StartGuns());
 }
 
-void ShipGuns::StartGun(GunControler& gun) const {
-    gun.SetUpShot();
-    if (isPaused) gun.PauseShot();
-}
-
-Routine ShipGuns::StartSubGuns() {
+// A gun fires as it starts, so one that is fitted during a pause waits for its end.
+Routine ShipGuns::StartGuns() {
+    while (isPaused) co_await NextFrame();
+    currentGun->SetUpShot();
     for (const Handle<GunControler> gun : std::vector(subGuns)) {
         co_await Seconds(kSubGunStagger);
-        StartGun(*gun);
+        while (isPaused) co_await NextFrame();
+        gun->SetUpShot();
     }
 }
 
 void ShipGuns::StopShot() {
-    subGunStarts.Stop();
+    gunStarts.Stop();
     currentGun->SetUpStopShot();
     for (GunControler* gun : subGuns) gun->SetUpStopShot();
 }
@@ -139,6 +137,10 @@ float ShipGuns::timeUseDualGun() const {
 void ShipGuns::FitPickUpGun(GunControler& gun, GunRarity rarity) {
     gunRarity = rarity;
     ChangeToGun(gun);
+    WaitAndResetToMainGun();
+}
+
+void ShipGuns::WaitAndResetToMainGun() {
     dualGun.StartOrProlong(*this, timeUseDualGun(), {this, &ShipGuns::ResetToMainGun});
     CountDeed(ShipDeed::DualShot);
 }

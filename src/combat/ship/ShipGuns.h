@@ -51,14 +51,14 @@ public:
 
 private:
     void FitPickUpGun(GunControler& gun, GunRarity rarity);
+    void WaitAndResetToMainGun();
     void ChangeToGun(GunControler& gun);
     void InstallLevelAndPassiveSkillMainGun();
     void GeneratePassiveSkills(GunRarity rarity);
     void AddSubGun(Template gunTemplate);
 
     void OpenFire();
-    void StartGun(GunControler& gun) const;
-    Routine StartSubGuns();
+    Routine StartGuns();
 
     // Gives a gun the ship's power, bonuses and level, and a range if it has none.
     void Arm(GunControler& gun) const;
@@ -66,6 +66,6 @@ private:
     int BulletLevel() const;
 
     TimedPower dualGun;
-    RoutineHandle subGunStarts;
+    RoutineHandle gunStarts;
     bool isPaused = false;
 };

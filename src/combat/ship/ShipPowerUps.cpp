@@ -73,3 +73,11 @@ void ShipPowerUps::UsingSlowWave() {
     Ship().SetOffExplosion(slowExplosionTemplate);
     CountDeed(ShipDeed::SlowWave);
 }
+
+// --- Drop rates
+
+float ShipPowerUps::jewelDropRateBonus() const {
+    return Ship().info().basicJewelDropRateBonus + Ship().parameterBonus.jewelDropRateBonus;
+}
+
+float ShipPowerUps::powerUpDropRateBonus() const { return Ship().info().basicPowerUpDropRateBonus; }

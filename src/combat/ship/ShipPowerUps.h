@@ -26,6 +26,10 @@ public:
     bool CanUseSlowWaveAgain() const { return canUseSlowWaveAgain; }
     float percentSpeedSlowWave() const;
 
+    // No drop rule heeds these two.
+    float jewelDropRateBonus() const;
+    float powerUpDropRateBonus() const;
+
 private:
     Template slowExplosionTemplate;
 

@@ -27,11 +27,13 @@ constexpr float kShadowOffsetZ = -0.4f;
 void ShipWreck::OnLateUpdate() { dragdoll->PlaceShadow(*transformShadow, kShadowOffsetZ); }
 
 void ShipWreck::KnockUpAndDestroy() {
+    Ship().droneGroup->KillAllDrones();
     ShutDown();
     dragdoll->Launch(dieForceMin, dieForceMax);
 }
 
 void ShipWreck::FlyToCameraAndDestroy() {
+    Ship().droneGroup->KillAllDrones();
     ShutDown();
     const Camera* camera = Camera::Main();
     dragdoll->Launch((camera ? Normalized(camera->Position() - dragdoll->Position()) : kUp) * flyToCameraForce);
@@ -39,8 +41,9 @@ void ShipWreck::FlyToCameraAndDestroy() {
 }
 
 void ShipWreck::ExplodeAndDetroy() {
-    KnockUpAndDestroy();
+    ShutDown();
     transformShadow->SetActive(false);
+    dragdoll->Launch(dieForceMin, dieForceMax);
     dragdoll->Explode(explosionOffset, explosionForce);
 }
 
@@ -49,7 +52,6 @@ void ShipWreck::ShutDown() {
     ship.OnWrecked();
     ship.canTouch = false;
     ship.guns().StopShot();
-    ship.droneGroup->KillAllDrones();
     ship.aura().HideAll();
     ship.anim->SetEnabled(false);
     ship.autoZRotation->SetEnabled(false);

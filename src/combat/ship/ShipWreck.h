@@ -12,7 +12,7 @@ class ShipWreck : public ShipPart {
 public:
     void KnockUpAndDestroy();
     void FlyToCameraAndDestroy();
-    // Also scatters the parts.
+    // Scatters the parts, and spares the survivors.
     void ExplodeAndDetroy();
 
 private:

@@ -9,6 +9,7 @@
 #include "data/records/Zorv_GameStatisticData.h"
 #include "engine/data/Resources.h"
 #include "engine/pool/Pool.h"
+#include "gameplay/effects/EffectControler.h"
 #include "gameplay/field/StaticObj.h"
 #include "gameplay/items/ItemControler.h"
 #include "gameplay/tutorial/TutorialGamePlayManager.h"
@@ -187,6 +188,19 @@ TEST_F(EnemyTest, RemoteValuesTurnBodyPiecesOnAndFiresOff) {
     const BodyExplosion* pieces = Pools::Get("Effects").Object().GetInChildren<BodyExplosion>();
     ASSERT_TRUE(pieces && pieces->IsActive());
     EXPECT_TRUE(RunUntil([&] { return !pieces->IsActive(); }, 3));
+}
+
+TEST_F(EnemyTest, TheBurstOfAKillLowOnTheFieldDriftsDownwards) {
+    auto& monster = Enter("Monsters/Radling", 1, {5.6f, 0, -5});
+    monster.SetUpDie(true);
+    const EffectControler* burst = nullptr;
+    for (const SceneObject* effect : Pools::Get("Effects").Spawned()) {
+        if (!burst) burst = effect->Get<EffectControler>();
+    }
+    ASSERT_TRUE(burst);
+    RunSeconds(0.2);
+    EXPECT_TRUE(burst->IsActive());
+    EXPECT_LT(burst->Position().z, -5);
 }
 
 }  // namespace

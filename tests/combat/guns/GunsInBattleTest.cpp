@@ -169,4 +169,39 @@ TEST_F(GunsInBattleTest, AParticleGunTakesADronesParametersAndKeepsItsFirstCarri
     EXPECT_EQ(gun.singleGun.bulletInfo->damageBasic, 12);
 }
 
+TEST_F(GunsInBattleTest, AParticleGunChangesItsStyleOnlyWhileShootingAndEachStyleHasItsOwnStreams) {
+    const std::string source = R"(
+GunParticleController:
+  bulletType: [{damage: 5, criticalChance: 100, sizeOfBullet: 0.5, numBullletShotPerSecond: 10}]
+  superBulletInfo: {numBullletShotPerSecond: 40}
+  styleShot: powerShot
+  singleGun: {gunDetail: Single}
+  multiGuns: [{gunDetail: Left}, {gunDetail: Right}]
+  powerGun: {gunDetail: Power, bulletInfo: Power}
+children:
+  Single: {ParticleEmitter: {}}
+  Left: {ParticleEmitter: {}}
+  Right: {ParticleEmitter: {}}
+  Power: {ParticleEmitter: {}, BulletParticleInfo: {}})";
+    auto& gun = Make(source).Require<GunParticleController>();
+    const auto rates = [&] {
+        return Vec3(gun.singleGun.gunDetail->rate, gun.multiGuns[1].gunDetail->rate, gun.powerGun.gunDetail->rate);
+    };
+    gun.Install(1);
+    gun.SetUpSingleShot();
+    EXPECT_EQ(rates(), Vec3(0));
+
+    gun.SetUpShot();
+    gun.SetUpMultiShot();  // Only the single style leads to the row.
+    EXPECT_EQ(rates(), Vec3(0, 0, 40));
+    EXPECT_EQ(gun.powerGun.bulletInfo->GetTotalDamage(CharacterElement::normal, Vec3(0), false), 5);
+
+    gun.SetUpSingleShot();
+    EXPECT_EQ(rates(), Vec3(10, 0, 0));
+    gun.SetUpMultiShot();
+    EXPECT_EQ(rates(), Vec3(0, 10, 0));
+    EXPECT_EQ(gun.multiGuns[0].gunDetail->Object().LocalPosition(), Vec3(-0.25f, 0.125f, 0));
+    EXPECT_EQ(gun.multiGuns[1].gunDetail->Object().LocalPosition(), Vec3(0.25f, 0.125f, 0));
+}
+
 }  // namespace

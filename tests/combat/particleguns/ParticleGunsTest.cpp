@@ -1,5 +1,7 @@
 // The particle gun framework, in its developer scene.
+#include "combat/particleguns/BulletLink.h"
 #include "combat/particleguns/Zorv_GunParticleController.h"
+#include "combat/particleguns/Zorv_IBulletController.h"
 #include "combat/particleguns/Zorv_ParticleSystemTrigger.h"
 #include "devtools/particleguns/ParticleGunRange.h"
 #include "support/GameTest.h"
@@ -77,6 +79,21 @@ TEST_F(ParticleGunsTest, TempoAndSpeedAlwaysApplyToTheSavedValues) {
     gun.SetSpeedScaleOfBulletNormal();
     EXPECT_FLOAT_EQ(gun.currentSpeedOfBullet(), 20);
     EXPECT_FLOAT_EQ(gun.currentRangeShot(), 10);
+}
+
+class CountingBullet : public Zorv_IBulletController {
+public:
+    void OnParticleTriggerEnter2D(Zorv_ParticleSystemCollider&) override { ++touches; }
+    int touches = 0;
+};
+
+TEST_F(ParticleGunsTest, ALinkLeadsAParticleToItsBullet) {
+    auto& bullet = Make("{}").Add<CountingBullet>();
+    Make("{tag: Enemy, position: [-2.6, -1, 0], BoxShape: {size: [2, 1, 1]}, BulletLink: {}}")
+        .Require<BulletLink>()
+        .mainController = &bullet;
+    Play("wait 1");
+    EXPECT_GT(bullet.touches, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Steering, guns and their pick-ups, and the team without a battle.
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "platform/local/support/LocalFiles.h"
 #include "support/TeamTest.h"
 
 namespace {
@@ -96,6 +97,28 @@ TEST_F(ShipFlightTest, TheTeamFiresWithNoBattleAndLeavesNothingBehindOnReset) {
         RunFrames(2);
         EXPECT_EQ(Team().Object().ChildCount(), 0);
         EXPECT_EQ(PcPlayerManager::CurrentShip(), nullptr);
+    }
+}
+
+TEST_F(ShipFlightTest, RemoteMultipliersThatMakeNoSenseGiveTheDefault) {
+    const struct {
+        const char* values;
+        Vec3 powerRateAndSpeed;
+    } cases[] = {
+        {R"({"attack_power_multiplier": 2, "attack_speed_multiplier": "1.5", "bullet_speed_multiplier": 3})",
+         {2, 1.5f, 3}},
+        {R"({"attack_power_multiplier": "much", "attack_speed_multiplier": 0, "bullet_speed_multiplier": -2})",
+         {1, 1, 1}},
+    };
+    for (const auto& [values, expected] : cases) {
+        LocalFiles::WriteText("remote-config.json", values);
+        StartIn("children: {Team: {extends: Ships/Team}}");
+        Play("wait 0.5");
+        Team().Install();
+        const GunControler& gun = *Ship().guns().spreadGun;
+        EXPECT_EQ(gun.remoteConfigAttackPowerMultiplier, expected.x);
+        EXPECT_EQ(gun.remoteConfigAttackSpeedMultiplier, expected.y);
+        EXPECT_EQ(gun.remoteConfigBulletSpeedMultiplier, expected.z);
     }
 }
 

@@ -1,9 +1,11 @@
 // Contacts, shields, death, and what the variants add.
 #include "combat/ship/Ragdoll.h"
+#include "combat/ship/ShipWreck.h"
 #include "combat/ship/variants/PcPlayer06Controller.h"
 #include "data/records/Zorv_GameStatisticData.h"
 #include "engine/audio/Audio.h"
 #include "gameplay/survivors/ElementalSpiritController.h"
+#include "gameplay/survivors/Survivor.h"
 #include "gameplay/survivors/SurvivorGroup.h"
 #include "support/TeamTest.h"
 
@@ -121,6 +123,17 @@ TEST_F(ShipHitsTest, PhoenixRisesOnceInAnExplosionWithoutItsPowerUps) {
     EXPECT_LT(bystander.currentHp, kTargetHp);
 }
 
+TEST_F(ShipHitsTest, PhoenixHoldsItsFireThroughADashBegunWhileItWasGone) {
+    ChooseShip(ShipType::Ship02);
+    BeginQuietBattle();
+    Touch("Enemy");
+    Ship().dashes().UsingSuperHyPerDash();
+    RunSeconds(1.5);
+    EXPECT_FALSE(IsFiring(Ship().guns().mainGun));
+    RunSeconds(Ship().dashes().timeUseSuperHyperDash());
+    EXPECT_TRUE(IsFiring(Ship().guns().mainGun));
+}
+
 TEST_F(ShipHitsTest, OraclesSpiritsTakeTurnsBesideItAndLeaveWhenItDies) {
     using SpiritState = ElementalSpiritController::State;
     ChooseShip(ShipType::Ship06);
@@ -139,6 +152,63 @@ TEST_F(ShipHitsTest, OraclesSpiritsTakeTurnsBesideItAndLeaveWhenItDies) {
     Touch("Meteor");
     RunSeconds(1);
     EXPECT_EQ(firing(), 0);
+}
+
+TEST_F(ShipHitsTest, NothingFiresBehindTheResultsOfAWin) {
+    ChooseShip(ShipType::Ship06);
+    EquipPet(PetName::pet000);
+    BeginQuietBattle();
+    Ship().guns().OnCollectSpreadGun(GunRarity::Legendary);
+    Battle().SetUpEndGame(Status::win, 3);
+    RunSeconds(6);
+    const int shots = Audio::PlayCount("shotPet") + Audio::PlayCount("playerAttack");
+    RunSeconds(30);
+    EXPECT_EQ(Audio::PlayCount("shotPet") + Audio::PlayCount("playerAttack"), shots);
+}
+
+TEST_F(ShipHitsTest, WhenAllSpiritsAreBusyOneChangesItsPlaceAndFreesTheOldOne) {
+    BeginQuietBattle();
+    auto& oracle = Make(
+                       "{extends: Ships/Ship06, PcPlayer06Controller: {timeDelayToSummon: 1,"
+                       " elementalSpiritTemplates: [Survivors/SpiritIce], basicTimeSummonElementalSpirit: 100}}")
+                       .Require<PcPlayer06Controller>();
+    oracle.Install(Ship().shipDetail);
+    oracle.SetUpFlyTutorial();
+    oracle.InstallGun();
+    RunSeconds(0.7);
+
+    // More turns than there are places.
+    const ElementalSpiritController& spirit = *oracle.elementalSpiritControllers[0];
+    for (int turn = 0; turn < 6; ++turn) {
+        const Vec3 before = spirit.Position();
+        RunSeconds(1);
+        EXPECT_NE(spirit.Position(), before) << turn;
+    }
+}
+
+TEST_F(ShipHitsTest, AnEnemyBulletKillsASurvivorAndFliesOn) {
+    BeginQuietBattle();
+    Ship().hits().isImmortal = true;
+    Ship().droneGroup->CreateDrone(0);
+    RunSeconds(1);
+    const Handle<Survivor> survivor = Ship().droneGroup->listDrone.at(0);
+    const SceneObject& bullet = Pools::Get("Bullets").Spawn(Template("Bullets/Enemy/Orb"), survivor->Position());
+    RunFrames(3);
+    EXPECT_TRUE(survivor->isDead);
+    EXPECT_TRUE(bullet.IsActive());
+}
+
+TEST_F(ShipHitsTest, AnExplodingWreckScattersItsPartsAndSparesTheSurvivors) {
+    BeginQuietBattle();
+    Ship().droneGroup->CreateDrone(0);
+    const SceneObject& art = Ship().Object().GetInChildren<Ragdoll>()->Object();
+    Ship().Require<ShipWreck>().ExplodeAndDetroy();
+    const auto isFlungAway = [&](const SceneObject* part) {
+        return glm::distance(part->Position(), art.Position()) > 3;
+    };
+    RunSeconds(0.6);
+    EXPECT_TRUE(std::ranges::any_of(art.Children(), isFlungAway));
+    EXPECT_FALSE(Ship().droneGroup->listDrone.at(0)->isDead);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Each power begins and ends.
 #include "data/records/BoostData.h"
+#include "data/records/Zorv_ConsumableItemData.h"
 #include "data/records/Zorv_GameStatisticData.h"
 #include "gameplay/consumables/ConsumableItemManager.h"
 #include "gameplay/field/MyCollider2D.h"
@@ -112,6 +113,28 @@ TEST_F(ShipPowersTest, FinalDashPutsOffADeathAndThenKillsThroughAShield) {
     RunSeconds(0.3);
     EXPECT_TRUE(Ship().IsDead());
     EXPECT_EQ(Stock(Zorv_IConsumableItemInfo::Type::finalDash), 1);
+}
+
+TEST_F(ShipPowersTest, ARandomSuperHyperDashOpensTheBattleUncountedAndEndsWithAllGunsFiring) {
+    const std::function<void()> openings[] = {[this] { Play("drag 10\nwait 0.6"); }, [] { Ship().SetUpFly(); }};
+    EquipPet(PetName::pet000);
+    for (const auto& open : openings) {
+        Profile().consumableItemData().randomEffectItem = std::make_shared<Zorv_ConsumableItemDetail>(
+            Zorv_ConsumableItemDetail{true, Zorv_IConsumableItemInfo::Type::superHyperDash, 1});
+        Scenes::Load("GamePlay");
+        Play("wait 4");
+        ASSERT_FALSE(Ship().dashes().IsDashing());
+        open();
+        Ship().hits().isImmortal = true;
+        EXPECT_TRUE(Battle().waveManagerInfo.isUsingSpeedUp);
+        EXPECT_FALSE(IsFiring(Ship().guns().mainGun));
+
+        for (int frame = 0; frame < 1200 && Ship().dashes().isUsingSuperHyperDash(); ++frame) RunFrames();
+        EXPECT_FALSE(Battle().waveManagerInfo.isUsingSpeedUp);
+        EXPECT_TRUE(IsFiring(Ship().guns().currentGun));
+        EXPECT_TRUE(IsFiring(&Team().GetControlerOfPet(0)->GetControllersOfGun()[0]->Require<GunControler>()));
+    }
+    EXPECT_EQ(Profile().gameStatisticData().totalTimeUseSuperHyperDash, 0);
 }
 
 }  // namespace

@@ -109,6 +109,11 @@ void MonsterControler::CountInBattle(GamePlayManager& battle) const {
     ++battle.collectionInfo.totalEnemiesKilled;
 }
 
+void MonsterControler::ResetAnimator() {
+    body->SetActive(false);
+    body->SetActive(true);
+}
+
 void MonsterControler::ResetData() {
     EnemyControler::ResetData();
     drift.Stop();

@@ -34,6 +34,8 @@ public:
     void SetUpHit(Shape& other) override;
     void SetUpDie(bool moveEffectDie) override;
     void ResetData() override;
+    // Starts its animation over.
+    void ResetAnimator();
 
     // Units a second down the field.
     float speed() const { return drift.Speed(); }

@@ -28,7 +28,8 @@ Routine PcPlayer02Controller::DoActionRevive() {
     co_await Seconds(kAbsentSeconds);
 
     SetPresent(true);
-    PcPlayerManager::GetInstance()->ResumeShotAll();
+    // A dash that has begun meanwhile opens fire itself when it ends.
+    if (!dashes().IsSpeedingUp()) PcPlayerManager::GetInstance()->ResumeShotAll();
     SetOffExplosion(explosionReviveTemplate);
     co_await Seconds(kGraceSeconds);
     canRevive = false;

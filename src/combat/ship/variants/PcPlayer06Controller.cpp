@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/Registration.h"
+#include "gameplay/battle/GamePlayManager.h"
 #include "gameplay/field/StaticObj.h"
 #include "gameplay/survivors/ElementalSpiritController.h"
 
@@ -12,6 +13,11 @@ REGISTER_COMPONENT(PcPlayer06Controller,
 namespace {
 
 constexpr float kParkingDepth = 3;  // Below the field.
+
+bool IsBattleSettled() {
+    const GamePlayManager* battle = GamePlayManager::GetInstance();
+    return battle && battle->IsSettled();
+}
 
 Vec2 PlaceOf(const SceneObject& slot) { return {slot.Position().x, slot.Position().z}; }
 
@@ -33,6 +39,7 @@ float PcPlayer06Controller::timeSummonElementalSpirit() const {
 }
 
 void PcPlayer06Controller::InstallMore() {
+    canSummonElementalSpirit = true;
     const Rect& field = StaticObj::gamePlayRect;
     const float spacing = field.width / static_cast<float>(elementalSpiritTemplates.size());
     Vec2 parking{field.x + spacing / 2, field.y - kParkingDepth};
@@ -47,6 +54,11 @@ void PcPlayer06Controller::InstallMore() {
     SetUpSummonElementalSpirit();
 }
 
+void PcPlayer06Controller::OnWrecked() {
+    canSummonElementalSpirit = false;
+    DismissSpirits();
+}
+
 void PcPlayer06Controller::OnDestroy() {
     for (ElementalSpiritController* spirit : elementalSpiritControllers) {
         if (spirit) spirit->Object().Destroy();
@@ -59,13 +71,14 @@ void PcPlayer06Controller::SetUpSummonElementalSpirit() {
 }
 
 void PcPlayer06Controller::SetUpSummonSpecialElementalSpirit() {
-    if (std::exchange(summonSpecialSpirit, true)) return;
+    if (!CanSummonSpecialSpirit()) return;
+    summonSpecialSpirit = true;
     DismissSpirits();
     SetUpSummonElementalSpirit();
 }
 
 Routine PcPlayer06Controller::DoActionSummonElementalSpirit() {
-    while (!IsDead()) {
+    while (CanSummonElementalSpirit() && !IsBattleSettled()) {
         if (state == State::fly && std::exchange(summonSpecialSpirit, false)) {
             SummonFormation();
             co_await Seconds(basicTimeSummonElementalSpirit);
@@ -74,6 +87,7 @@ Routine PcPlayer06Controller::DoActionSummonElementalSpirit() {
         }
         co_await Seconds(timeDelayToSummon);
     }
+    DismissSpirits();  // Or they would be heard behind the results.
 }
 
 void PcPlayer06Controller::SummonOne() {
@@ -81,7 +95,10 @@ void PcPlayer06Controller::SummonOne() {
         return elementalSpiritControllers[index]->CurrentState() == ElementalSpiritController::State::none;
     };
     const auto isFree = [&](int index) -> bool { return (*parternCanPut)[index]; };
-    const std::optional spirit = DrawIndex(static_cast<int>(elementalSpiritControllers.size()), isIdle);
+    const int spiritCount = static_cast<int>(elementalSpiritControllers.size());
+    std::optional spirit = DrawIndex(spiritCount, isIdle);
+    // When all are busy, one of them changes its place.
+    if (!spirit) spirit = DrawIndex(spiritCount, [](int) { return true; });
     const std::optional slot = DrawIndex(partternOfSpirit->ChildCount(), isFree);
     if (!spirit || !slot) return;
     elementalSpiritControllers[*spirit]->SetUpIntro(parternCanPut, *slot, PlaceOf(partternOfSpirit->Child(*slot)));

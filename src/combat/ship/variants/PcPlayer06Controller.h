@@ -15,9 +15,11 @@ class PcPlayer06Controller : public PcPlayerControler {
 public:
     // Dismisses the spirits and sends them all at once, in the special formation.
     void SetUpSummonSpecialElementalSpirit();
+    bool CanSummonElementalSpirit() const { return canSummonElementalSpirit; }
+    bool CanSummonSpecialSpirit() const { return !summonSpecialSpirit; }
     float timeSummonElementalSpirit() const;
 
-    void OnWrecked() override { DismissSpirits(); }
+    void OnWrecked() override;
     void OnDestroy() override;
 
     std::vector<Handle<ElementalSpiritController>> elementalSpiritControllers;
@@ -39,6 +41,7 @@ private:
     float damageOfElementalSpirit = 0;
 
     std::shared_ptr<std::vector<bool>> parternCanPut;  // The spirits take and free their places in it.
-    bool summonSpecialSpirit = false;
+    bool canSummonElementalSpirit = false;
+    bool summonSpecialSpirit = false;  // The formation is due at the next turn.
     RoutineHandle actionSummon;
 };
