@@ -33,16 +33,19 @@ std::vector<Zorv_GameFunctionDetail> Zorv_GameFunctionData::GetGameFunctionCanUn
     return due;
 }
 
+void Zorv_GameFunctionData::UnlockGameFunction(Zorv_IGameFunctionInfo::Type functionType) {
+    if (std::ranges::count(unlockedNameFunctions, functionType) > 0) {
+        return Log::Error("Có sự trùng lập hoặc nhập nhằng trong list Unlock và list Locked: {}",
+                          EnumName(functionType));
+    }
+    unlockedNameFunctions.push_back(functionType);
+    std::erase_if(lockedFunctions, [=](const auto& function) { return function.myType == functionType; });
+}
+
 void Zorv_GameFunctionData::UnlockGameFunctions() {
     if (lockedFunctions.empty()) return;
     for (const Zorv_GameFunctionDetail& function : GetGameFunctionCanUnlockAtLevel(Profile().userData().level)) {
-        if (std::ranges::count(unlockedNameFunctions, function.myType) > 0) {
-            Log::Error("Có sự trùng lập hoặc nhập nhằng trong list Unlock và list Locked: {}",
-                       EnumName(function.myType));
-            continue;
-        }
-        unlockedNameFunctions.push_back(function.myType);
-        lockedFunctions.erase(std::ranges::find(lockedFunctions, function.myType, &Zorv_GameFunctionDetail::myType));
+        UnlockGameFunction(function.myType);
     }
 }
 

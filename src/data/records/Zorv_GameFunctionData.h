@@ -21,6 +21,7 @@ struct Zorv_GameFunctionData {
     void CheckWhenLogin();
     void AddNewGameFunction(Zorv_IGameFunctionInfo::Type myType);
     std::vector<Zorv_GameFunctionDetail> GetGameFunctionCanUnlockAtLevel(int level) const;
+    void UnlockGameFunction(Zorv_IGameFunctionInfo::Type functionType);
     // Unlocks all that the player's level allows.
     void UnlockGameFunctions();
     bool IsUnlockFunction(Zorv_IGameFunctionInfo::Type functionType) const;

@@ -1,5 +1,7 @@
 #include "data/records/Zorv_PetData.h"
 
+#include <cmath>
+
 #include "data/DataManager.h"
 #include "data/Lookup.h"
 #include "data/config/Zorv_GameInfomation.h"
@@ -9,7 +11,8 @@
 #include "data/records/Zorv_PettodexData.h"
 
 Zorv_PetAbilityDetail::Zorv_PetAbilityDetail(Zorv_IPetAbilityInfo::Type type) : myType(type) {
-    value = myInfo()->rdValue.Draw();
+    // In hundredths, as the screens show every digit that it has.
+    value = std::round(myInfo()->rdValue.Draw() * 100) / 100;
 }
 
 const Zorv_IPetAbilityInfo* Zorv_PetAbilityDetail::myInfo() const { return GameInfo().GetPetAbilityInfo(myType); }

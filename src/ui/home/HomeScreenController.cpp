@@ -31,6 +31,7 @@
 #include "services/adverts/AdvertisingManager.h"
 #include "services/scores/PendingScore.h"
 #include "services/store/IAPManager.h"
+#include "ui/hangar/HomePanelController.h"
 #include "ui/home/Panel_Header.h"
 #include "ui/navigation/PanelNavigationController.h"
 
@@ -117,12 +118,16 @@ bool HomeScreenController::PayOrPrompt(const PriceInfo& price) {
         price.PayCash();
         return true;
     }
+    PromptToAfford(price);
+    return false;
+}
+
+void HomeScreenController::PromptToAfford(const PriceInfo& price) {
     if (price.currency == PriceInfo::Currency::Diamond) {
         PromtForMoreDiamond();
     } else {
         PromtForMoreMoney();
     }
-    return false;
 }
 
 void HomeScreenController::PromtForMoreMoney() {
@@ -168,13 +173,16 @@ RoutineHandle HomeScreenController::ShowLevelUpRewardPanel(int level) {
 
 void HomeScreenController::ShowAchievementList() { contentNavigationController->Push(achievementListPanelPrefab); }
 
-void HomeScreenController::ContentWillNavigateToPanel(PanelNavigationController&, PanelController&) {
+void HomeScreenController::ContentWillNavigateToPanel(PanelNavigationController&, PanelController& panel) {
     AudioManager::PlaySound(panelSlideSound);
-    // TODO(hangar): unless the panel is a HomePanelController, playerManager->SetActive(false).
+    if (!panel.Get<HomePanelController>()) playerManager->SetActive(false);
 }
 
-void HomeScreenController::ContentDidNavigateToPanel(PanelNavigationController&, PanelController&) {
-    // TODO(hangar): for a HomePanelController, activate playerManager, SetUpPlayer, log "Did navigate to home".
+void HomeScreenController::ContentDidNavigateToPanel(PanelNavigationController&, PanelController& panel) {
+    if (!panel.Get<HomePanelController>()) return;
+    playerManager->SetActive(true);
+    SetUpPlayer();
+    Log::Info("Did navigate to home");
 }
 
 void HomeScreenController::SetUpPlayer() {

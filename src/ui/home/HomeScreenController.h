@@ -28,6 +28,7 @@ public:
 
     // Pays the price. With too little it offers that currency's shop instead, and returns false.
     bool PayOrPrompt(const PriceInfo& price);
+    void PromptToAfford(const PriceInfo& price);
     void PromtForMoreMoney();
     // `beforeShop` runs if the player accepts.
     void PromtForMoreDiamond(Callback<> beforeShop = {});

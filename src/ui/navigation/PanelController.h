@@ -2,6 +2,7 @@
 // and hears four calls around each transition. A subclass that overrides one calls the base first.
 #pragma once
 
+#include "core/helpers/ComponentExtension.h"
 #include "engine/core/Callback.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
@@ -28,6 +29,13 @@ public:
     // --- Modal children. The two are linked once the child has faded in; a dismissed one stays, inactive.
     void PresentPanel(PanelController& panel, bool animated = true, Callback<> OnFinished = {});
     void DismissPanel(bool animated = true, Callback<> OnFinished = {});
+
+    // The modal child kept in `cache`, made hidden from its template on first use.
+    template <class T>
+    T& ModalChild(Handle<T>& cache, const Template& source) {
+        if (!cache) cache = &ComponentExtension::InstantiateAdvance<T>(source, &Object());
+        return *cache;
+    }
 
     // --- Outside any stack.
     void ShowOnPanel(SceneObject& host, bool animated = true, Callback<> OnFinished = {});

@@ -1,0 +1,82 @@
+#include "ui/drones/book/DroneDexDetailController.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/audio/AudioManager.h"
+#include "core/helpers/Animator_Extension.h"
+#include "data/config/Zorv_GameInfomation.h"
+#include "engine/animation/Animator.h"
+#include "engine/canvas/controls/Toggle.h"
+#include "engine/scene/Registration.h"
+#include "ui/hangar/HangarDisplay.h"
+
+REGISTER_COMPONENT(DroneDexDetailController,
+                   FIELDS(panelImage, textName, textDescription, toggleDrone, toggleBulletShot, toggleBulletElement,
+                          togglePetSpecies, imageBulletType, imageBulletElement, imgaePetSpecies, anim, soundBegin,
+                          soundEnd, soundFlip),
+                   ACTIONS(ShowDescription, OnPlaySoundBegin, OnPlaySoundEnd, OnPlaySoundFlip));
+
+namespace {
+
+std::string Masked(std::string name) {
+    std::ranges::replace_if(
+        name, [](unsigned char letter) { return std::isalnum(letter) || letter == '_'; }, '?');
+    return name;
+}
+
+template <class Info>
+void ShowAvatar(const Info* info, Image& icon) {
+    if (info) icon.sprite = info->myAvatar;
+}
+
+}  // namespace
+
+RoutineHandle DroneDexDetailController::DoShow(const DroneDexItemController& cell) {
+    dronedexItem = cell.data;
+    return StartRoutine(RoutineShow());
+}
+
+Routine DroneDexDetailController::RoutineShow() {
+    if (anim->IsInState("End")) {
+        anim->SetBool("Show", false);
+        co_await Animator_Extension::WaitForFinish(anim, "FrontHide");
+    }
+    anim->SetBool("Show", true);
+    DoRefresh();
+    co_await Animator_Extension::WaitForFinish(anim, "End");
+    eventAnimationFinish();
+}
+
+void DroneDexDetailController::DoRefresh() {
+    const Zorv_IPetInfo& drone = *dronedexItem->petInfo;
+    const bool isOwn = dronedexItem->isOwn;
+    ShowSilhouetteUnless(isOwn, *panelImage, drone.objectTemplate);
+    textName->text =
+        fmt::format("{:03}. {}", static_cast<int>(drone.nameOfPet), isOwn ? drone.myName : Masked(drone.myName));
+    ShowAvatar(GameInfo().GetBasicAttackInfo(drone.basicAtkType), *imageBulletType);
+    ShowAvatar(GameInfo().GetBulletElementInfo(drone.defaultBulletElement), *imageBulletElement);
+    ShowAvatar(GameInfo().GetPetTypeInfo(drone.typePet), *imgaePetSpecies);
+    toggleDrone->SetOn(true);
+    ShowDescription();
+}
+
+void DroneDexDetailController::ShowDescription() {
+    if (!dronedexItem) return;
+    const auto describe = [this](const Toggle& toggle, const auto* info) {
+        if (toggle.IsOn() && info) textDescription->text = info->myDescription;
+    };
+    const Zorv_IPetInfo* drone = dronedexItem->petInfo;
+    describe(*toggleDrone, drone);
+    describe(*toggleBulletShot, GameInfo().GetBasicAttackInfo(drone->basicAtkType));
+    describe(*toggleBulletElement, GameInfo().GetBulletElementInfo(drone->defaultBulletElement));
+    describe(*togglePetSpecies, GameInfo().GetPetTypeInfo(drone->typePet));
+}
+
+void DroneDexDetailController::OnPlaySoundBegin() { AudioManager::PlaySound(soundBegin); }
+
+void DroneDexDetailController::OnPlaySoundEnd() { AudioManager::PlaySound(soundEnd); }
+
+void DroneDexDetailController::OnPlaySoundFlip() {
+    if (anim->IsInState("FrontHide")) AudioManager::PlaySound(soundFlip);
+}

@@ -1,0 +1,19 @@
+#include "ui/drones/merging/PetSkillsController.h"
+
+#include "data/config/Zorv_GameInfomation.h"
+#include "engine/scene/Registration.h"
+#include "ui/hangar/HangarDisplay.h"
+
+REGISTER_COMPONENT(PetSkillsItemController, FIELDS(imageIcon, textName, textDescription));
+REGISTER_COMPONENT(PetSkillsController, FIELDS(rowPrefab, rowsContainer), ACTIONS(OnClickButtonBack));
+
+void PetSkillsItemController::SetValues(const Zorv_IPetAbilityInfo& petAbilityInfo) {
+    ShowTrait(&petAbilityInfo, *imageIcon, *textName, *textDescription);
+}
+
+void PetSkillsController::InitData() {
+    if (rowsContainer->ChildCount() > 0) return;
+    for (const Zorv_IPetAbilityInfo& skill : GameInfo().listPetAbilityInfo) {
+        rowPrefab.Make<PetSkillsItemController>(rowsContainer).SetValues(skill);
+    }
+}
