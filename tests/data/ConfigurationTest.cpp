@@ -38,6 +38,12 @@ TEST_F(ConfigurationTest, BrokenTablesAreNamedWithTheirPlace) {
                 HasSubstr("category GamePlay"));
     EXPECT_THAT(ErrorIn<Zorv_MissionItemInfo>("{myType: KillBoss, valueTarget: 1}"), HasSubstr("nothing counts"));
     EXPECT_THAT(ErrorIn<Zorv_MissionInfo>("extends: Player/Missions\nmissions: []"), HasSubstr("Playgame"));
+    for (const auto& [patterns, complaint] : {std::pair{"Waves/Bosses/Boss0", "no rule that yields"},
+                                              {"Waves/Common/Pair", "no boss"},
+                                              {"Items/gold00", "not a wave pattern"}}) {
+        const std::string mode = std::string("extends: Modes/League0\nwavePatterns: [") + patterns + "]";
+        EXPECT_THAT(ErrorIn<GamePlayMode_StoryMode_Info>(mode), testing::HasSubstr(complaint));
+    }
     EXPECT_THAT(ErrorIn<GamePlayMode_StoryMode_Info>("extends: Modes/League0\nwaveTypeRules: [[Zombie, 0, 0, 0]]"),
                 HasSubstr("no rule that yields a wave"));
 }

@@ -2,11 +2,13 @@
 // adds the file and line to the complaint.
 #include <fmt/core.h>
 
+#include <ranges>
 #include <set>
 #include <stdexcept>
 
 #include "data/Lookup.h"
 #include "data/config/GamePlayModeInfo.h"
+#include "data/config/IWavePattern.h"
 #include "data/config/Zorv_GameInfomation.h"
 #include "data/config/Zorv_IParameterInfo.h"
 #include "data/records/Zorv_MissionData.h"
@@ -79,6 +81,15 @@ bool IsCounted(Zorv_IAchievementInfo::Type type) {
 bool IsWonInTheMenus(Zorv_IAchievementInfo::Type type) {
     using enum Zorv_IAchievementInfo::Type;
     return IsOneOf(type, {GetTop10InALeague, GetTop3InALeague, LoginWithFb, RatingApp});
+}
+
+// It stops at the first, because looking at a pattern loads it.
+bool HasPatternOf(WaveType type, const auto& patterns) {
+    return std::ranges::any_of(patterns, [&](Template source) {
+        const auto* pattern = source.Get<IWavePattern>();
+        Require(pattern, fmt::format("{} is not a wave pattern", source.Path()));
+        return pattern->type == type;
+    });
 }
 
 void CheckDisplayTables(const Zorv_GameInfomation& info) {
@@ -193,7 +204,6 @@ void League::Validate() const {
     for (const auto& map : {mapInfoDefault, mapInfoType1, mapInfoType2}) {
         Require(map != nullptr, "a league needs all three maps");
         RequireEntries(map->backgrounds, 1, "its map's backgrounds");
-        RequireEntries(map->wavePatterns, 1, "its map's wavePatterns");
     }
 }
 
@@ -242,8 +252,11 @@ void GamePlayModeInfo::Validate() const {
                 "a rule's numbers of waves are out of order");
         Require(rule.waveType != WaveType::Boss, "bosses come by score or by count, never by a rule");
     }
-    const auto yieldsWaves = [](const GamePlayWaveTypeRule& rule) { return rule.maxNumberOfWave > 0; };
+    const auto yieldsWaves = [&](const GamePlayWaveTypeRule& rule) {
+        return rule.maxNumberOfWave > 0 && HasPatternOf(rule.waveType, wavePatterns);
+    };
     Require(std::ranges::any_of(waveTypeRules, yieldsWaves), "waveTypeRules has no rule that yields a wave");
+    Require(HasPatternOf(WaveType::Boss, wavePatterns | std::views::reverse), "wavePatterns has no boss");
     Require(scrollingSpeedBase > 0 && monsterHP > 0, "scrollingSpeedBase and monsterHP must be above 0");
 }
 

@@ -14,6 +14,7 @@
 #include "gameplay/consumables/ConsumableItemManager.h"
 #include "gameplay/field/StaticObj.h"
 #include "gameplay/overlays/BossResultManager.h"
+#include "gameplay/tutorial/TutorialController.h"
 #include "gameplay/waves/WaveManager.h"
 #include "meta/achievements/AchievementDetailsManager.h"
 
@@ -57,6 +58,8 @@ void GamePlayManager::SetUpEndGame(StatusEndGame status, float delay) {
     hasEnded = true;
     WaveManager::Instance()->Pause();
     SetShipImmortal(true);
+    // Given up before the first drag, it would cover the results.
+    TutorialController::singleton().Hide();
 
     actionEndGame.Stop();
     actionEndGame = StartRoutine(GamePlaySetting::IsStoryMode() ? DoActionEndGameForStoryMode(status, delay)
@@ -122,7 +125,7 @@ void GamePlayManager::ContinueToPlayGame() {
 
 Routine GamePlayManager::Settle() {
     isSettled = true;
-    PcPlayerManager::GetInstance()->PauseShotAll();  // Or they would be heard behind the results.
+    PcPlayerManager::GetInstance()->StopShotAll();  // Or they would go on behind the results.
     SetDataInEndGame();
     AddDataInEndGame();
     co_await EndOfFrame();

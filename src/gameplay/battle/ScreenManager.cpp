@@ -80,8 +80,6 @@ void ScreenManager::EndGame(GamePlayManager::StatusEndGame status) {
     SetHudShown(false);
     PcPlayerManager* team = PcPlayerManager::GetInstance();
     if (status != GamePlayManager::StatusEndGame::lose || !team) return;
-    // A ship that has won would go on firing behind the results.
-    team->StopShotAll();
 
     const GamePlayManager& battle = *GamePlayManager::GetInstance();
     const CollectionInfo& collection = battle.collectionInfo;

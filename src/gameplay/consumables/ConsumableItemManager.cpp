@@ -109,11 +109,11 @@ void ConsumableItemManager::AskForUsingFinalDash() {
     if (!CanUsingFinalDash()) return;
     saveTimeScale = Time::Scale();
     if (canAutoUseFinalDash) {
-        UseFinalDash();
         if (shakeCameraController) {
             shakeCameraController->SetUpShakeWorldPoint(kAutoDashShakeTime, kAutoDashShakeIntensity);
         }
-        return;
+        // Which lets the shake die away, so that it is one jolt.
+        return UseFinalDash();
     }
 
     if (shakeCameraController) {

@@ -18,6 +18,11 @@ RoutineHandle PassUserController::DoShow(const std::string& userName, const std:
     return lastChange = StartRoutine(RoutineShow(lastChange, userName, userScore, userAvatar));
 }
 
+RoutineHandle PassUserController::DoBegin() {
+    SetActive(true);
+    return lastChange = StartRoutine(RoutineBegin(lastChange));
+}
+
 RoutineHandle PassUserController::DoEnd() {
     if (!IsActive()) return {};
     return lastChange = StartRoutine(RoutineEnd(lastChange));
@@ -27,6 +32,11 @@ Routine PassUserController::RoutineShow(RoutineHandle earlier, std::string name,
                                         std::string avatarUrl) {
     co_await RoutineEnd(earlier);
     DoSetValues(score, name, avatarUrl);
+    co_await RoutineBegin(RoutineHandle());
+}
+
+Routine PassUserController::RoutineBegin(RoutineHandle earlier) {
+    co_await earlier;
     anim->Play("Show");
     co_await Animator_Extension::WaitForFinish(anim);
 }
@@ -39,19 +49,23 @@ Routine PassUserController::RoutineEnd(RoutineHandle earlier) {
 }
 
 void PassUserController::DoSetValues(const std::string& score, const std::string& name, const std::string& avatarUrl) {
-    textScore->SetText(score);
-    FitName(name);
-    DoRefreshAvatar({});
+    DoSetValues(score, name, Sprite());
 
     WebserviceHelper& pictures = WebserviceHelper::Instance();
     pictures.DeleteImageOnFinishedAction(std::exchange(urlAvatar, avatarUrl), this);
     if (!urlAvatar.empty()) pictures.GetImage(urlAvatar, this, {this, &PassUserController::DoRefreshAvatar});
 }
 
-void PassUserController::FitName(const std::string& name) {
+void PassUserController::DoSetValues(const std::string& score, const std::string& name, Sprite avatar) {
+    textScore->SetText(score);
     textName->SetText(name);
-    TextSize(*textName).FitToWidth(maxWidthTextName, 0);
-    if (textName->text.empty()) textName->SetText(name);  // One long word shrinks instead.
+    FitName();
+    DoRefreshAvatar(std::move(avatar));
+}
+
+void PassUserController::FitName() {
+    TextSize(*textName).FitToWidth(maxWidthTextName);
+    if (textName->text.ends_with('\n')) textName->text.pop_back();
 }
 
 void PassUserController::DoRefreshAvatar(Sprite avatar) {

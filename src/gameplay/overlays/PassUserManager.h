@@ -16,18 +16,22 @@ class PassUserController : public Component {
 public:
     // Slides the current rival out and this one in, after any earlier change has played.
     RoutineHandle DoShow(const std::string& userName, const std::string& userScore, const std::string& userAvatar);
+    RoutineHandle DoBegin();
     RoutineHandle DoEnd();
+    // With no picture it shows the default one.
+    void DoSetValues(const std::string& score, const std::string& name, Sprite avatar);
 
 private:
-    void FitName(const std::string& name);
+    void FitName();
     Routine RoutineShow(RoutineHandle earlier, std::string name, std::string score, std::string avatarUrl);
+    Routine RoutineBegin(RoutineHandle earlier);
     Routine RoutineEnd(RoutineHandle earlier);
     void DoSetValues(const std::string& score, const std::string& name, const std::string& avatarUrl);
     void DoRefreshAvatar(Sprite avatar);
 
     Handle<Text> textScore;
     Handle<Text> textName;
-    float maxWidthTextName = 0;  // Whole words beyond it are cut; 0 for no limit.
+    float maxWidthTextName = 0;  // A longer name is wrapped; 0 for no limit.
     Handle<Image> spriteRendererAvatar;
     Handle<Animator> anim;
     Sprite spriteAvatarDefault;

@@ -24,10 +24,11 @@ RoutineHandle ShowNextRival(bool isHigherScore) {
 }  // namespace
 
 Routine CheckPassOtherPlayer() {
+    const Handle<GamePlayManager> battle = GamePlayManager::GetInstance();
     if (!Rivals().empty()) ShowNextRival(Profile().highScore < Rivals().back().score);
     co_await NextFrame();
-    while (GamePlayManager::GetInstance() && PcPlayerManager::CurrentShip() && !Rivals().empty()) {
-        const auto total = GamePlayManager::GetInstance()->collectionInfo.TotalScore();
+    while (battle && !battle->IsSettled() && PcPlayerManager::CurrentShip() && !Rivals().empty()) {
+        const auto total = battle->collectionInfo.TotalScore();
         if (total > Rivals().back().score) {
             Rivals().pop_back();
             if (Rivals().empty()) break;

@@ -3,7 +3,7 @@
 
 #include "engine/routines/Routine.h"
 
-// Keeps the marker on the next leaderboard player to overtake, until none is left or the ship is gone.
+// Keeps the marker on the next leaderboard player to overtake, until none is left or the battle is over.
 Routine CheckPassOtherPlayer();
 
 // Counts the achievement for gold collected in one battle, once.

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "data/config/CombatTypes.h"
+#include "data/config/IWavePattern.h"
 #include "engine/scene/Component.h"
 #include "gameplay/waves/IWaveController.h"
 
@@ -17,7 +17,7 @@ struct SpawnedMonster {
     Handle<IWaveController> monster;
 };
 
-class WavePatternController : public Component, public IWaveController {
+class WavePatternController : public Component, public IWaveController, public IWavePattern {
     COMPONENT(WavePatternController, Component)
 
 public:
@@ -44,7 +44,6 @@ public:
     void OnDespawned() override;
 
     Callback<> onAllMonsterSpawned;
-    WaveType type = WaveType::Zombie;
     float difficulty = 1;
     float offsetAtStart = 0;  // extra gaps before and after the pattern
     float offsetAtEnd = 0;

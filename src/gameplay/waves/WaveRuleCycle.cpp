@@ -1,7 +1,6 @@
 #include "gameplay/waves/WaveRuleCycle.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "core/helpers/List_Extension.h"
 #include "data/config/GamePlayModeInfo.h"
@@ -33,12 +32,6 @@ Template PickInRange(const std::vector<Template>& patterns, float low, float hig
 
 WaveRuleCycle::WaveRuleCycle(const GamePlayModeInfo& record) : mode(&record) {
     for (Template pattern : record.wavePatterns) patternsByType[PatternOf(pattern).type].push_back(pattern);
-    const auto givesWaves = [&](const GamePlayWaveTypeRule& rule) {
-        return rule.maxNumberOfWave > 0 && !PatternsOf(rule.waveType).empty();
-    };
-    if (std::ranges::none_of(record.waveTypeRules, givesWaves)) {
-        throw std::invalid_argument("no wave-type rule of the mode has a pattern to give");
-    }
 }
 
 Template WaveRuleCycle::Select(int waveIndex) {

@@ -13,7 +13,7 @@ struct GamePlayModeInfo;
 class WaveRuleCycle {
 public:
     WaveRuleCycle() = default;
-    // The record must outlive the cycle. Throws if none of its rules can ever give a wave.
+    // The record must outlive the cycle. Its check at load makes sure that some rule gives a wave.
     explicit WaveRuleCycle(const GamePlayModeInfo& mode);
 
     Template Select(int waveIndex);

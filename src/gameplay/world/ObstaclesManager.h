@@ -1,5 +1,5 @@
 // Bands of obstacles that scroll down the world's Y axis and are recycled like the ground's tiles. Battles do not
-// start them; the developer scene "TestObstacleBands" shows them.
+// start them; the developer scene "Dev/ObstacleBands" shows them.
 #pragma once
 
 #include <vector>

@@ -10,11 +10,13 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/core/Time.h"
 #include "engine/pool/Pool.h"
+#include "engine/scene/Scenes.h"
 #include "gameplay/consumables/ConsumableItemManager.h"
 #include "gameplay/overlays/BossResultManager.h"
 #include "gameplay/overlays/PassUserManager.h"
 #include "gameplay/overlays/PauseManager.h"
 #include "services/scores/WebserviceHelper.h"
+#include "support/Analytics.h"
 #include "support/BattleTest.h"
 
 namespace {
@@ -62,6 +64,9 @@ TEST_F(BattleJourney, AWinPromotesAndPaysItsGoldOnce) {
     EXPECT_EQ(Profile().currentLeague, League::LeagueType::Apprentices);
     EXPECT_EQ(Profile().highScore, 0);
     EXPECT_TRUE(Profile().didUpLeague);
+    EXPECT_THAT(ReportedEvents(), testing::Contains("vx_league_game_start league_id=0"));
+    EXPECT_THAT(ReportedEvents(),
+                testing::Contains(testing::MatchesRegex("vx_league1_complete wave_index=[0-9]*[05]")));
 }
 
 TEST_F(BattleJourney, AnIdlePlayerLosesAndAnUnsentScoreStaysPending) {
@@ -141,6 +146,20 @@ TEST_F(BattleJourney, TheResultsWaitForEachAchievementCompletedInTheBattle) {
     EXPECT_FALSE(Shows("Results"));
     AwaitResults();
     Play("tap OK\nwait-scene Home");
+}
+
+TEST_F(BattleJourney, LeavingBeforeTheFirstDragClearsTheWayForTheResults) {
+    Scenes::Load("GamePlay");
+    Play("wait 2.5\nback\nwait 0.5\ntap Exit\nwait-for OK 6");
+    EXPECT_FALSE(Shows("Drag to start"));
+    EXPECT_TRUE(Pools::Get("Waves").Spawned().empty());
+    EXPECT_THAT(ReportedEvents(), testing::Contains("vx_league0_game_over score_range=1k wave_index=5"));
+}
+
+TEST_F(BattleJourney, TheMarkerGoesBeforeTheResults) {
+    TempDataManager::Instance()->listPlayerNeedToPass = {{.fullName = "Nova", .score = 2000}};
+    BeginBattle();
+    Play("wait-for Nova 2\nback\nwait 0.5\ntap Exit\nwait-for OK 6\nexpect-no Nova");
 }
 
 TEST_F(BattleJourney, AFinalDashIsTakenAndEndsInDeath) {

@@ -3,6 +3,7 @@
 #include "data/records/Zorv_GameFunctionData.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "gameplay/camera/ShakeController.h"
 #include "gameplay/consumables/ConsumableItemManager.h"
 #include "gameplay/consumables/FinalDashBarController.h"
 #include "support/BattleTest.h"
@@ -58,6 +59,8 @@ TEST_F(ConsumablesTest, ARandomFinalDashIsUsedWithoutAsking) {
     EXPECT_TRUE(Ship().dashes().isUsingFinalDash());
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Stock(Kind::finalDash), 1);
+    RunSeconds(0.6);
+    EXPECT_EQ(ShakeController::OfMainCamera()->state, ShakeController::State::none);
 }
 
 TEST_F(ConsumablesTest, ARandomSuperDashStartsWithTheBattleAndSparesTheStock) {

@@ -118,9 +118,6 @@ TEST_F(WavePatternTest, RulesTakeTurnsAndABreatherFollowsADemandingOne) {
     mode.waveTypeRules = {{WaveType::Zombie, 2, 2, 0}, {WaveType::Boss, 0, 0, 90}, {WaveType::MiniBoss, 1, 1, 50}};
     WaveRuleCycle cycle(mode);
     for (Template expected : {hard, hard, duel, easy, mild, duel}) EXPECT_EQ(cycle.Select(1), expected);
-
-    mode.waveTypeRules = {{WaveType::Bonus, 1, 1, 0}, {WaveType::Zombie, 0, 0, 0}};
-    EXPECT_THROW(WaveRuleCycle{mode}, std::invalid_argument);
 }
 
 TEST_F(WavePatternTest, TheCleanUpStripsGunsDronesAndCrates) {
