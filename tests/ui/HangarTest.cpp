@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "core/widgets/AlertPanel.h"
 #include "data/DataManager.h"
 #include "data/config/Zorv_GameInfomation.h"
 #include "data/records/Zorv_ConsumableItemData.h"
@@ -66,6 +67,12 @@ protected:
         Tap({"Hangar"});
     }
 
+    // Rewards and missions open by themselves after a battle. With none left, the back key asks about quitting.
+    void LeaveTheLeaguesNewsUnread() {
+        for (int press = 0; press < 20 && !AlertPanel::isShowing(); ++press) Play("wait 3\nback\nwait 0.5");
+        Tap({"Cancel"});
+    }
+
     void Restart() {
         options.profile.clear();
         Start("Home");
@@ -93,12 +100,12 @@ TEST_F(HangarTest, FromTheFirstDroneThroughEggBattleFusionAndCombinationToAResta
     EXPECT_GT(Drones().currentPetOnLeftDetail->exp, 0);
     EXPECT_GT(Drones().currentPetOnRightDetail->exp, 0);
 
-    // Many battles and eggs later. Whatever the league has to say about this one is left unread.
-    Restart();
+    // Many battles and eggs later.
     Drones().currentPetOnLeftDetail->bulletLevel = 10;
     AddDrone(Name::pet005, 10);
     AddDrone(Name::pet000);
     Restart();
+    LeaveTheLeaguesNewsUnread();
     OpenUnlockedHangar();
     Tap({"Drones", "/LeftSlot", "Fuse", "/Fusion/row2", "/FusionConfirm/Confirm"});
     Play("wait-gone /FusionConfirm 4");
@@ -148,6 +155,19 @@ TEST_F(HangarTest, TheBackKeyDoesNotCallOffAPaidBattle) {
     EXPECT_FALSE(Stack().isTransitioning());
     Play("wait-scene GamePlay 10");
     EXPECT_EQ(Profile().energyData().currentEnergy, energy - GameInfo().energyCostWhenPlayGame);
+}
+
+TEST_F(HangarTest, ThePreviewRunsEveryDroneOutsideABattleAndOnlyWhileTheHangarIsOnTop) {
+    Drones().rightPetSlotIsUnlocked = true;
+    OpenUnlockedHangar();
+    for (const Zorv_IPetInfo& info : GameInfo().listPetInfo) {
+        Drones().EquipPetOnRight(Drones().currentPetOnLeftDetail);
+        Drones().EquipPetOnLeft(AddDrone(info.nameOfPet, info.maxBulletLevel));
+        HomeScreenController::Instance()->SetUpPlayer();
+        Play("wait 3\nexpect /Preview/Team/" + std::string(info.objectTemplate.Name()));
+    }
+    Back();
+    Play("expect-no /Preview/Team");
 }
 
 TEST_F(HangarTest, ConsumablesAreSoldUpToNinetyNineAndOnlyForGoldInHand) {
