@@ -1,5 +1,7 @@
 #include "app/GameHost.h"
 
+#include <csignal>
+
 #include "app/ScoreRulesOfGame.h"
 #include "core/Constant.h"
 #include "core/application/AutoLoadLogin.h"
@@ -52,6 +54,8 @@ GameHost::~GameHost() { Engine::ShutDown(); }
 void GameHost::Play() { windowLoop.value().Run(); }
 
 void GameHost::Start(const LaunchOptions& options) {
+    // A write beyond a file size limit must fail as on a full disk, and not end the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     Resources::SetRoot(FindResourceFolder());
     Files::SetDataFolder(options.dataFolder.empty() ? UsualDataFolder() : options.dataFolder);
     dataFolderLock.emplace(Files::DataFolder());

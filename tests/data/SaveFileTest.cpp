@@ -110,6 +110,7 @@ TEST_F(SaveFileTest, UnreadableFileThrowsAndIsNeverOverwritten) {
         R"({"extra":)" + std::string(100, '[') + std::string(100, ']') + "}",
         R"({"mineral":null})",
         R"({"mineral":1.5})",
+        R"({"diamond":-1})",
         R"({"mineral":3000000000})",
         R"({"sensitive":1e300})",
         R"({"lastSaveTime":"02/30/2026 00:00:00"})",
@@ -133,6 +134,13 @@ TEST_F(SaveFileTest, UnreadableFileThrowsAndIsNeverOverwritten) {
         EXPECT_EQ(DataManager::Instance(), nullptr);
         EXPECT_EQ(Files::Read(saveFile), Scramble(text));
     }
+}
+
+TEST_F(SaveFileTest, CountAtItsLimitCanGoOnAndStillLoads) {
+    DataManager::SetInstance(DataManager::Load(R"({"gameCountForIntertitial":2147483647})"));
+    ++Profile().gameCountForIntertitial;
+
+    EXPECT_GT(DataManager::Load(DataManager::GenerateDataJsonString())->gameCountForIntertitial, 0);
 }
 
 TEST_F(SaveFileTest, FailedSaveIsReportedAndLeavesTheOldFileWhole) {

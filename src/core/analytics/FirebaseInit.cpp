@@ -37,6 +37,22 @@ const RemoteValues defaultValues{
     {Keys::kGamePlayRectSizeY, "60"},
 };
 
+// Beyond these a slip of the operator's would make a battle unplayable, or spawn things without end.
+struct SaneRange {
+    const char* key;
+    float lowest, highest;
+};
+constexpr SaneRange kSaneRanges[] = {
+    {Keys::kMaxEnergy, 1, 1000},
+    {Keys::kGoldDropMultiplier, 0, 20},
+    {Keys::kAttackPowerMultiplider, 0, 1000},
+    {Keys::kAttackSpeedMultiplider, 0.05f, 10},
+    {Keys::kBulletSpeedMultiplider, 0.05f, 10},
+    {Keys::kMonsterScale, 0.1f, 10},
+    {Keys::kGamePlayRectPositionY, -20, 40},
+    {Keys::kGamePlayRectSizeY, 20, 200},
+};
+
 RemoteValues fetchedValues;
 
 const std::string& DefaultOf(std::string_view key) {
@@ -66,6 +82,16 @@ template <class Parser>
 auto ValueOrDefault(std::string_view key, Parser parse) {
     const auto value = parse(FirebaseInit::GetValueRemoteConfig(key));
     return value ? *value : parse(DefaultOf(key)).value();
+}
+
+void DropInsaneValues(RemoteValues& values) {
+    for (const auto& [key, lowest, highest] : kSaneRanges) {
+        const auto entry = values.find(key);
+        const auto number = entry == values.end() ? std::nullopt : ParseNumber<float>(entry->second);
+        if (!number || (*number >= lowest && *number <= highest)) continue;
+        Log::Warning("The remote value {} is ignored: it is not within {} and {}", key, lowest, highest);
+        values.erase(entry);
+    }
 }
 
 // A profile takes its type once, so that a player is not moved from one variant of the game to another.
@@ -130,7 +156,8 @@ void FirebaseInit::FetchComplete(bool succeeded, const RemoteValues& values) {
     didFetchRemoteConfig = true;
     if (!succeeded) return;
     fetchedValues = values;
+    DropInsaneValues(fetchedValues);
     if (DataManager* profile = DataManager::Instance()) ApplyGamePlayType(*profile);
-    if (const int maxEnergy = GetInt(Keys::kMaxEnergy); maxEnergy > 0) GameInfo().energyInfo.maxEnergy = maxEnergy;
+    GameInfo().energyInfo.maxEnergy = GetInt(Keys::kMaxEnergy);
     haveFireOnObstacle = GetInt(Keys::kHaveFireOnObstacle) == 1;
 }

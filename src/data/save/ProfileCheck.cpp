@@ -1,5 +1,6 @@
 #include "data/save/ProfileCheck.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "data/DataManager.h"
@@ -10,9 +11,6 @@
 
 namespace {
 
-// Far beyond any real count, and far enough from the type's end to go on counting.
-constexpr std::int64_t kLargestCount = std::numeric_limits<int>::max() / 2;
-
 void Require(bool holds, const char* field) {
     if (!holds) throw JsonError(std::string(field) + " is out of range");
 }
@@ -21,7 +19,13 @@ void RequireWithin(std::int64_t value, std::int64_t lowest, std::int64_t highest
     Require(value >= lowest && value <= highest, field);
 }
 
-void RequireCount(std::int64_t value, const char* field) { RequireWithin(value, 0, kLargestCount, field); }
+// One near its type's end is lowered, to leave room for counting on. A refusal would only move the end: a profile just
+// below the limit would be saved above it, and never load again.
+template <class Number>
+void RequireCount(Number& value, const char* field) {
+    Require(value >= 0, field);
+    value = std::min(value, std::numeric_limits<Number>::max() / 2);
+}
 
 template <class Enum>
 void RequireNamed(Enum value, const char* field) {
@@ -43,7 +47,7 @@ void Check(const Zorv_ShipDetail& ship) {
     for (const Zorv_ShipAbilityDetail& ability : ship.listAbilitiesDetail) Check(ability);
 }
 
-void Check(const Zorv_ShipData& ships) {
+void Check(Zorv_ShipData& ships) {
     RequireWithin(ships.selectedShip, 0, std::ssize(ships.listShipDetail) - 1, "selectedShip");
     RequireCount(ships.currentIdCreated, "currentIdCreated");
     for (const auto& ship : ships.listShipDetail) Check(*ship);
@@ -57,7 +61,10 @@ void Check(const BoostData& boosts) {
 }
 
 void Check(const Zorv_ConsumableItemData& stock) {
-    for (const auto& item : stock.listConsumableItemDetail) Require(item->myInfo(), "a consumable's type");
+    for (const auto& item : stock.listConsumableItemDetail) {
+        Require(item->myInfo(), "a consumable's type");
+        Require(item->quantity >= 0, "a consumable's quantity");
+    }
     Require(!stock.randomEffectItem || stock.randomEffectItem->myInfo(), "randomEffectItem");
 }
 
@@ -82,7 +89,7 @@ void Check(const Zorv_AchievementData& data) {
     if (data.listAchievementCompletedInGamePlay) Check(*data.listAchievementCompletedInGamePlay);
 }
 
-void Check(const Zorv_MissionData& data) {
+void Check(Zorv_MissionData& data) {
     RequireCount(data.numberOfCreatedMission, "numberOfCreatedMission");
     RequireWithin(std::ssize(data.missions), 0, Zorv_MissionData::numberOfMission, "the number of missions");
     for (const auto& mission : data.missions) {
@@ -93,12 +100,9 @@ void Check(const Zorv_MissionData& data) {
     }
 }
 
-void Check(const Zorv_GameStatisticData& statistics) {
+void Check(Zorv_GameStatisticData& statistics) {
     using Counters = boost::describe::describe_members<Zorv_GameStatisticData, boost::describe::mod_public>;
-    boost::mp11::mp_for_each<Counters>([&](auto counter) {
-        const auto value = statistics.*counter.pointer;
-        RequireWithin(value, 0, std::numeric_limits<decltype(value)>::max() / 2, counter.name);
-    });
+    boost::mp11::mp_for_each<Counters>([&](auto counter) { RequireCount(statistics.*counter.pointer, counter.name); });
 }
 
 void Check(const Zorv_PettodexData& book) {
@@ -107,7 +111,7 @@ void Check(const Zorv_PettodexData& book) {
     }
 }
 
-void Check(const Zorv_PetData& pets) {
+void Check(Zorv_PetData& pets) {
     RequireCount(pets.currentIdCreated, "currentIdCreated");
     for (const auto& pet : pets.listPetDetail) {
         Require(pet->myInfo(), "nameOfPet");
@@ -124,7 +128,7 @@ void Check(const Zorv_DailyRewardData& calendar) {
     RequireWithin(calendar.currentIndexReward, 0, std::ssize(calendar.listDailyRewardDetail) - 1, "currentIndexReward");
 }
 
-void Check(const Zorv_UserData& user) {
+void Check(Zorv_UserData& user) {
     RequireWithin(user.level, 1, user.maxLevel(), "level");
     RequireCount(user.changeNameCount, "changeNameCount");
 }
@@ -143,6 +147,8 @@ void CheckPresent(const std::shared_ptr<Records>&... records) {
 }  // namespace
 
 void ProfileCheck::Accept(DataManager& profile) {
+    Require(profile.mineral >= 0, "mineral");
+    Require(profile.diamond >= 0, "diamond");
     RequireNamed(profile.tutorialStage, "tutorialStage");
     RequireNamed(profile.currentLeague, "currentLeague");
     RequireCount(profile.lastCountGamePlayedForRating, "lastCountGamePlayedForRating");

@@ -6,6 +6,6 @@ class DataManager;
 
 class ProfileCheck {
 public:
-    // Throws JsonError, naming the field. Also binds the pet slots to the owned pets.
+    // Throws JsonError, naming the field. Also binds the pet slots to the owned pets, and caps the counters.
     static void Accept(DataManager& profile);
 };

@@ -32,11 +32,13 @@ TEST_F(RemoteConfigTest, FetchedValuesApplyAndBadOnesFallBackToTheirDefaults) {
     EXPECT_FALSE(FirebaseInit::GetBool(Keys::kGoldMove));
 }
 
-TEST_F(RemoteConfigTest, NoRemoteValueCanSpoilTheSave) {
-    LocalFiles::WriteText("remote-config.json", R"({"max_energy": -3, "gameplay_type": 99})");
+TEST_F(RemoteConfigTest, NoRemoteValueCanSpoilTheSaveOrStallABattle) {
+    LocalFiles::WriteText("remote-config.json",
+                          R"({"max_energy": -3, "gameplay_type": 99, "gold_drop_multiplier": 3e9})");
     StartIn("children: {}");
     Play("wait 0.1");
     EXPECT_EQ(GameInfo().energyInfo.maxEnergy, 6);
+    EXPECT_EQ(FirebaseInit::GetFloat(Keys::kGoldDropMultiplier), 1);
     StartIn("children: {}");
     EXPECT_TRUE(ApplicationManager::instance()->isInited);
 }

@@ -17,7 +17,8 @@ std::string LocalFiles::ReadText(std::string_view name) {
 
 nlohmann::json LocalFiles::ReadJson(std::string_view name) {
     nlohmann::json value = nlohmann::json::parse(ReadText(name), nullptr, false);
-    return value.is_object() ? value : nlohmann::json::object();
+    if (!value.is_object()) return nlohmann::json::object();
+    return value;  // Never copied: that recurses, as deep as the file nests.
 }
 
 bool LocalFiles::WriteText(std::string_view name, std::string_view text) {

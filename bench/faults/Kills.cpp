@@ -1,0 +1,136 @@
+#include "Kills.h"
+
+#include <fmt/core.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "ScratchFolder.h"
+#include "app/ScoreRulesOfGame.h"
+#include "data/DataManager.h"
+#include "engine/core/Files.h"
+#include "engine/core/Random.h"
+#include "engine/storage/Preferences.h"
+#include "platform/local/scores/ScoreBook.h"
+#include "platform/local/support/LocalFiles.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Its content carries a version number, and its length changes with it.
+struct SavedFile {
+    const char* name;
+    void (*save)(int version);
+    int (*load)();
+};
+
+std::string Padding(int version) { return std::string(1 + version * 7919LL % 20'000, 'x'); }
+
+const ScoreRules& Rules() {
+    static const ScoreRules rules = ScoreRulesOfGame();
+    return rules;
+}
+
+const SavedFile kFiles[] = {
+    {"profile",
+     [](int version) {
+         Profile().mineral = version;
+         Profile().androidLocalNotificationIds.resize(version % 100);
+         DataManager::Save();
+     },
+     [] {
+         DataManager::SetInstance(nullptr);
+         DataManager::Load();
+         return Profile().mineral;
+     }},
+    {"preferences",
+     [](int version) {
+         Preferences::SetInt("version", version);
+         Preferences::SetString("padding", Padding(version));
+         Preferences::Flush();
+     },
+     [] {
+         Preferences::Reload();
+         return Preferences::GetInt("version");
+     }},
+    {"score service",
+     [](int version) {
+         ScoreBook(Rules()).Enter(0, {"player", version, Padding(version)});
+     },
+     [] {
+         for (const BoardRow& row : ScoreBook(Rules()).Board(0))
+             if (row.entry.player == "player") return row.entry.score;
+         return 0;
+     }},
+    // As the cloud, the accounts, the store and the notifications write theirs.
+    {"other stand-ins",
+     [](int version) { LocalFiles::WriteText("cloud/backup", Padding(version) + std::to_string(version)); },
+     [] {
+         const std::string text = LocalFiles::ReadText("cloud/backup");
+         return std::stoi(text.substr(text.rfind('x') + 1));
+     }},
+};
+
+// The last version whose saving has returned, shared with the child processes.
+std::atomic<int>& Finished() {
+    static void* memory = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    return *static_cast<std::atomic<int>*>(memory);
+}
+
+// The child first finishes one save, whose time says how long to wait for a random moment of the next two.
+void SaveUntilKilled(const SavedFile& file, RandomStream& chance) {
+    const int first = Finished();
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("cannot start a process");
+    while (child == 0) {
+        file.save(Finished() + 1);
+        ++Finished();
+    }
+    const Clock::time_point start = Clock::now();
+    while (Finished() == first) {
+        if (waitpid(child, nullptr, WNOHANG) != 0) throw std::runtime_error("the saving process died");
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+    std::this_thread::sleep_for((Clock::now() - start) * chance.Range(0.0f, 2.0f));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
+bool HoldsUnfinishedFile(const std::filesystem::path& folder) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.path().extension() == ".tmp") return true;
+    return false;
+}
+
+}  // namespace
+
+void KillWhileSaving(int kills, std::uint64_t seed) {
+    RandomStream chance(seed);
+    for (const SavedFile& file : kFiles) {
+        const ScratchFolder folder;
+        Files::SetDataFolder(folder.path);
+        DataManager::ResetToDefault();
+        Profile().CheckWhenLogin();
+        Finished() = 1;
+        file.save(1);
+
+        int newer = 0, inMidWrite = 0;
+        for (int round = 0; round < kills; ++round) {
+            SaveUntilKilled(file, chance);
+            const int found = file.load(), finished = Finished();
+            if (found != finished && found != finished + 1)
+                throw std::runtime_error(fmt::format("{}: saved version {} but found {}", file.name, finished, found));
+            newer += found > finished;
+            inMidWrite += HoldsUnfinishedFile(folder.path);
+            Finished() = found;
+        }
+        fmt::print("{}: {} kills left the old file and {} the new one; {} came in mid-write\n", file.name,
+                   kills - newer, newer, inMidWrite);
+    }
+}
