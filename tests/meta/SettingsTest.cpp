@@ -25,9 +25,9 @@ TEST(SettingsRulesTest, TheCountdownChoosesItsFormByTotalHours) {
     for (const auto& [left, text] : cases) EXPECT_EQ(FormatBackupCountdown(left), text);
 }
 
-class SettingsTest : public HomeTest {
+class SettingsPanelTest : public HomeTest {
 protected:
-    SettingsTest() { OpenSettings(); }
+    SettingsPanelTest() { OpenSettings(); }
 
     static std::string Name() { return Profile().userData().myName; }
     void OpenSettings() { Play("tap /League/Settings\nwait 1"); }
@@ -62,7 +62,7 @@ protected:
     }
 };
 
-TEST_F(SettingsTest, ARenameChargesOnceAndTakesTwentyFiveCharacters) {
+TEST_F(SettingsPanelTest, ARenameChargesOnceAndTakesTwentyFiveCharacters) {
     Profile().userData().changeNameCount = 1;
     Profile().diamond = 500;
     const int price = ChangeNameController::price();
@@ -72,7 +72,7 @@ TEST_F(SettingsTest, ARenameChargesOnceAndTakesTwentyFiveCharacters) {
     EXPECT_EQ(Profile().userData().changeNameCount, 2);
 }
 
-TEST_F(SettingsTest, EnterRenamesWithExactlyEnoughDiamondsButNotWithFewer) {
+TEST_F(SettingsPanelTest, EnterRenamesWithExactlyEnoughDiamondsButNotWithFewer) {
     Profile().userData().changeNameCount = 99;
     Profile().diamond = ChangeNameController::price() - 1;
     Play("tap \"Rename\"\nwait 1\ntype \"Ace\"");
@@ -90,14 +90,14 @@ TEST_F(SettingsTest, EnterRenamesWithExactlyEnoughDiamondsButNotWithFewer) {
     EXPECT_EQ(Profile().diamond, 0);
 }
 
-TEST_F(SettingsTest, TheSliderStoresWhatItShows) {
+TEST_F(SettingsPanelTest, TheSliderStoresWhatItShows) {
     Play("tap /Sensitivity/Slider\nwait 0.1");
     EXPECT_THAT(Profile().sensitive, testing::AnyOf(1.5f, 2.0f));
     Play("tap-at 490 258\nwait 0.1\nexpect \"3.0\"");
     EXPECT_EQ(Profile().sensitive, 3);
 }
 
-TEST_F(SettingsTest, CreditsAndTheGiftCodeOpenAgainAfterTheyHaveGone) {
+TEST_F(SettingsPanelTest, CreditsAndTheGiftCodeOpenAgainAfterTheyHaveGone) {
     for (int visit = 0; visit < 2; ++visit) {
         Play("tap \"Credits\"\nwait 1\nexpect /Stack/Credits\nback\nwait 1");
         Play("tap \"Gift code\"\nwait 1\nback\nwait 1");
@@ -105,7 +105,7 @@ TEST_F(SettingsTest, CreditsAndTheGiftCodeOpenAgainAfterTheyHaveGone) {
     }
 }
 
-TEST_F(SettingsTest, LaterRestartsTheCountOfBattlesAndRateEndsThePrompting) {
+TEST_F(SettingsPanelTest, LaterRestartsTheCountOfBattlesAndRateEndsThePrompting) {
     Profile().lastCountGamePlayedForRating = 6;
     EXPECT_TRUE(RatingPanelController::ShouldShowRatingPanel());
     Play("tap \"Rate the game\"\nwait 1\nback\nwait 1\nexpect-no \"Later\"");
@@ -116,7 +116,7 @@ TEST_F(SettingsTest, LaterRestartsTheCountOfBattlesAndRateEndsThePrompting) {
     EXPECT_FALSE(RatingPanelController::ShouldShowRatingPanel());
 }
 
-TEST_F(SettingsTest, ALinkStoresNothingWhileTheCloudFailsAndKeepsAChosenName) {
+TEST_F(SettingsPanelTest, ALinkStoresNothingWhileTheCloudFailsAndKeepsAChosenName) {
     Profile().userData().myName = "Ace";
     Profile().userData().changeNameCount = 1;
     Play("fail cloud\ntap \"Login\"");
@@ -132,14 +132,30 @@ TEST_F(SettingsTest, ALinkStoresNothingWhileTheCloudFailsAndKeepsAChosenName) {
     EXPECT_THAT(ReportedEvents(), testing::Contains("vx_link_account link_method=googleplay").Times(1));
 }
 
-TEST_F(SettingsTest, TheNextBackupIsAllowedWhenTheDayHasPassed) {
+TEST_F(SettingsPanelTest, TheLoginReminderLinksASocialAccountWithItsNameAndAchievement) {
+    Home().ShowLoginReminder();
+    Choose("Login");
+    Choose("Social sign-in");
+    Choose("Mira Voss");
+    AcceptRestart();
+    EXPECT_EQ(ApplicationManager::StoredLoginType(), LoginType::Facebook);
+    EXPECT_EQ(Name(), "Mira");
+    EXPECT_FALSE(Profile().userData().avatarUrl.empty());
+    EXPECT_THAT(ReportedEvents(), testing::Contains("vx_link_account link_method=fb").Times(1));
+    Play("expect /League/Achievements/NoticeBadge");
+
+    Home().ShowLoginReminder();
+    Play("wait 1\nexpect-no \"Login Reminder\"");
+}
+
+TEST_F(SettingsPanelTest, TheNextBackupIsAllowedWhenTheDayHasPassed) {
     Profile().lastSaveTime = Calendar::Now() - 24h + 6s;
     Play("back\nwait 1");
     OpenSettings();
     Play("expect \"0:0\"\nexpect-no \"Back up\"\nwait-for \"Back up\" 6");
 }
 
-TEST_F(SettingsTest, ABackupIsRestoredAtTheLoginAfterTheSaveFileIsLost) {
+TEST_F(SettingsPanelTest, ABackupIsRestoredAtTheLoginAfterTheSaveFileIsLost) {
     BackUpAndLoseTheSave();
     options.profile = {};
     Start();
@@ -156,7 +172,7 @@ TEST_F(SettingsTest, ABackupIsRestoredAtTheLoginAfterTheSaveFileIsLost) {
     EXPECT_EQ(Name(), "NovaFox");
 }
 
-TEST_F(SettingsTest, ABackupIsRestoredByLinkingAFreshGuest) {
+TEST_F(SettingsPanelTest, ABackupIsRestoredByLinkingAFreshGuest) {
     BackUpAndLoseTheSave();
     Start("Home");
     ApplicationManager::ClearLoginInfo();

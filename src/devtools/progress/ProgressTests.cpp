@@ -9,12 +9,14 @@
 #include "meta/achievements/AchievementListController.h"
 #include "meta/achievements/AchievementNotificationManager.h"
 #include "meta/settings/ChangeNameController.h"
+#include "meta/settings/SettingsController.h"
 #include "meta/social/InviteFriendController.h"
 #include "meta/social/ViewCharacterController.h"
 
 REGISTER_COMPONENT(AchievementNotificationTest, ACTIONS(OnClickShow, OnClickShowUpgrade));
 REGISTER_COMPONENT(AchievementListTest, ACTIONS(OnClickShow));
 REGISTER_COMPONENT(AchievementDetailsTest, ACTIONS(OnClickShow));
+REGISTER_COMPONENT(SettingsTest, ACTIONS(OnClick));
 REGISTER_COMPONENT(ChangeNameTest, ACTIONS(OnClick));
 REGISTER_COMPONENT(ViewCharacterTest, FIELDS(row), ACTIONS(OnClick));
 REGISTER_COMPONENT(InviteFriendTest, ACTIONS(OnClick));
@@ -38,6 +40,8 @@ Routine AchievementDetailsTest::OnClickShow() {
     co_await AchievementDetailsManager::DoShow(achievement);
     if (achievement->isReceived) Log::Info("Received");
 }
+
+void SettingsTest::OnClick() { SettingsManager::Controller().DoShow(); }
 
 void ChangeNameTest::OnClick() { ChangeNameManager::DoShow(); }
 

@@ -30,6 +30,13 @@ public:
     Routine OnClickShow();
 };
 
+class SettingsTest : public Component {
+    COMPONENT(SettingsTest, Component)
+
+public:
+    void OnClick();
+};
+
 class ChangeNameTest : public Component {
     COMPONENT(ChangeNameTest, Component)
 

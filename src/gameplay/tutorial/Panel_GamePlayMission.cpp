@@ -1,5 +1,6 @@
 #include "gameplay/tutorial/Panel_GamePlayMission.h"
 
+#include "core/lists/FillCells.h"
 #include "core/widgets/RewardCellController.h"
 #include "data/records/Zorv_MissionData.h"
 #include "engine/canvas/graphics/Image.h"
@@ -15,11 +16,5 @@ void Panel_GamePlayMission::Show(const Zorv_MissionDetail& data) {
     imageProgress->fillAmount =
         data.IsComplete() ? 1 : static_cast<float>(data.currentValue) / static_cast<float>(data.valueTarget);
 
-    while (rewards.size() < data.rewards.size()) {
-        rewards.push_back(&rewardTemplate.Make<RewardCellController>(rewardContainer));
-    }
-    for (std::size_t i = 0; i < rewards.size(); ++i) {
-        rewards[i]->SetActive(i < data.rewards.size());
-        if (i < data.rewards.size()) rewards[i]->SetData(data.rewards[i]);
-    }
+    FillCells(rewards, rewardTemplate, rewardContainer, data.rewards, &RewardCellController::SetData);
 }

@@ -44,11 +44,3 @@ Routine AchievementListController::OnClickButtonClaimAll() {
     co_await Seconds(leaveDelay);
     OnClickButtonBack();
 }
-
-void AchievementListController::OnClickButtonBack() {
-    if (panelNavigationController) {
-        GoBack();
-    } else {
-        Hide();
-    }
-}

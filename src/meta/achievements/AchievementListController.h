@@ -16,7 +16,7 @@ public:
 
     // Then leaves the panel.
     Routine OnClickButtonClaimAll();
-    void OnClickButtonBack();
+    void OnClickButtonBack() { GoBack(); }
 
 private:
     void OnItemChange(SceneObject& item, int index);

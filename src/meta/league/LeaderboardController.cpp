@@ -4,8 +4,8 @@
 #include <boost/algorithm/string/case_conv.hpp>
 
 #include "core/audio/AudioManager.h"
-#include "core/helpers/ComponentExtension.h"
 #include "core/lists/ScrollViewOptimizer.h"
+#include "core/popups/PopupOnDemand.h"
 #include "core/scenes/SceneLoader.h"
 #include "core/widgets/NoticeBadgeController.h"
 #include "data/DataManager.h"
@@ -36,13 +36,6 @@ REGISTER_COMPONENT(LeaderboardController,
                            OnClickButtonEndlessPrizes));
 
 namespace {
-
-// Makes the popup on first use.
-template <class Popup>
-Popup& Kept(Handle<Popup>& popup, Template source) {
-    if (!popup) popup = &ComponentExtension::InstantiateAdvance<Popup>(source, SceneObject::FindInScene("Canvas"));
-    return *popup;
-}
 
 Event<>& AchievementToasts() { return AchievementNotificationManager::Instance().OnAchievementNotificationUpgradeShow; }
 
@@ -131,9 +124,10 @@ Routine LeaderboardController::RoutineCheckForDailyReward() {
     const bool hasPlayed = Profile().gameStatisticData().totalTimePlayGame > 0;
     if (!hasPlayed || Calendar::Today() <= Profile().lastReceivedDailyRewardDate) co_return;
     Profile().lastReceivedDailyRewardDate = Calendar::Today();
-    co_await Kept(dailyRewardPanel, dailyRewardPanelPrefab).DoShow();
+    co_await PopupOnDemand(dailyRewardPanel, dailyRewardPanelPrefab).DoShow();
 }
 
 Routine LeaderboardController::ShowLeaguePromotion() {
-    if (std::exchange(Profile().didUpLeague, false)) co_await Kept(leaguePromotionPanel, leaguePromotionPrefab).Show();
+    if (std::exchange(Profile().didUpLeague, false))
+        co_await PopupOnDemand(leaguePromotionPanel, leaguePromotionPrefab).Show();
 }

@@ -66,10 +66,12 @@ private:
     void OnChange(SceneObject& row, int index);
     void DoScrollToPlayer();
     Routine RoutineUpdateTime();
+    RoutineHandle DoCheckForPlayerRank();
     Routine RoutineCheckForPlayerRank();
 
     void LoadWeeklyResult();
     void OnWeeklyResultAnswer(bool success, const WSError* error, const WSLastWeekResultResponse* result);
+    RoutineHandle DoCheckForLeagueResult() { return StartRoutine(RoutineCheckForLeagueResult()); }
     Routine RoutineCheckForLeagueResult();
     void OnClaim();
 

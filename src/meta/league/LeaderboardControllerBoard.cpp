@@ -70,8 +70,8 @@ Routine LeaderboardController::WaitForLeaderboardAndRefreshUI() {
 
     co_await Until([this] { return isShowedOfflinePopup; });
     if (!LeagueStatus::IsInTutorial()) {
-        co_await RoutineCheckForPlayerRank();
-        co_await RoutineCheckForLeagueResult();
+        co_await DoCheckForPlayerRank();
+        co_await DoCheckForLeagueResult();
     }
     isShowedOnlinePopup = true;
 }
@@ -110,8 +110,11 @@ Routine LeaderboardController::RoutineUpdateTime() {
     }
 }
 
+RoutineHandle LeaderboardController::DoCheckForPlayerRank() {
+    return leaderboard ? StartRoutine(RoutineCheckForPlayerRank()) : RoutineHandle{};
+}
+
 Routine LeaderboardController::RoutineCheckForPlayerRank() {
-    if (!leaderboard) co_return;
     const std::vector<WSLeaderboardItem>& rows = leaderboard->leaderboards;
     const int index = Ranking::PlayerIndex(rows);
     const int oldRank = std::exchange(Profile().lastLeagueRank, rows[index].rank);

@@ -1,6 +1,7 @@
 #include "meta/missions/MissionListController.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/lists/FillCells.h"
 #include "data/DataManager.h"
 #include "data/records/Zorv_MissionData.h"
 #include "data/records/Zorv_UserData.h"
@@ -11,15 +12,11 @@
 REGISTER_COMPONENT(MissionListController, FIELDS(itemContainer, itemPrefab));
 
 void MissionListController::Refresh() {
-    const auto& missions = Profile().missionData().missions;
-    while (items.size() < missions.size()) {
-        items.push_back(&itemPrefab.Make<MissionListItemController>(itemContainer));
-        items.back()->onClaimClick = {this, &Self::Claim};
-    }
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        items[i]->SetActive(i < missions.size());
-        if (i < missions.size()) items[i]->SetData(missions[i]);
-    }
+    FillCells(items, itemPrefab, itemContainer, Profile().missionData().missions,
+              [this](MissionListItemController& row, const auto& mission) {
+                  row.SetData(mission);
+                  row.onClaimClick = {this, &Self::Claim};
+              });
 }
 
 void MissionListController::Claim(std::shared_ptr<Zorv_MissionDetail> mission) {

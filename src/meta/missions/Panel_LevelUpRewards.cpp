@@ -1,7 +1,7 @@
 #include "meta/missions/Panel_LevelUpRewards.h"
 
 #include "core/audio/AudioManager.h"
-#include "core/helpers/Transform_Extension.h"
+#include "core/lists/FillCells.h"
 #include "core/widgets/RewardCellController.h"
 #include "data/config/Zorv_GameInfomation.h"
 #include "engine/canvas/graphics/Text.h"
@@ -13,13 +13,13 @@ REGISTER_COMPONENT(PanelLevelUpController, FIELDS(ClipSoundLevelUp), ACTIONS(Pla
 
 RoutineHandle Panel_LevelUpRewards::Show(int level) {
     textReward->text = std::to_string(level);
-    Transform_Extension::ClearChildren(*rewardContainer, true);
-    if (const Info_LevelUpRewards* granted = GameInfo().player.GetLevelUpRewardsByLevel(level - 1)) {
-        for (const Zorv_RewardDetail& reward : granted->listRewards) {
-            rewardPrefab.Make<RewardCellController>(rewardContainer).SetData(reward);
-            AudioManager::PlayGetDiamondSound();
-        }
-    }
+    const Info_LevelUpRewards* granted = GameInfo().player.GetLevelUpRewardsByLevel(level - 1);
+    FillCells(listPanelRewards, rewardPrefab, rewardContainer,
+              granted ? granted->listRewards : std::vector<Zorv_RewardDetail>{},
+              [](RewardCellController& cell, const Zorv_RewardDetail& reward) {
+                  cell.SetData(reward);
+                  AudioManager::PlayGetDiamondSound();
+              });
     HomeScreenController::Instance()->UpdatePlayerInfo();
     return Open();
 }

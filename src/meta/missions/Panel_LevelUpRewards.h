@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Template.h"
 
+class RewardCellController;
 class Text;
 
 class Panel_LevelUpRewards : public AnimatedPopup {
@@ -19,6 +20,7 @@ private:
     Handle<Text> textReward;  // The level's number.
     Handle<SceneObject> rewardContainer;
     Template rewardPrefab;
+    std::vector<Handle<RewardCellController>> listPanelRewards;
 };
 
 // Lets the popup's animation sound the fanfare.

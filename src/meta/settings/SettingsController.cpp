@@ -24,12 +24,14 @@ REGISTER_COMPONENT(SettingsController,
                           iconGameCenter, btnSave, canSaveContainer, notSaveContainer, txtSaveCountdown),
                    ACTIONS(OnValueChanged, OnChangeToggleMusic, OnChangeToggleSound, OnLoginClick,
                            OnClickButtonBackupData, OnClickChangeName, OnClickButtonRate, OnClickButtonGiftCode,
-                           ViewCredit, ViewMoreGames));
+                           ViewCredit, ViewMoreGames, OnClickButtonBack));
 
 void SettingsController::PanelWillAppear() {
     Base::PanelWillAppear();
     Refresh();
 }
+
+void SettingsController::DoShow() { ShowOnPanel(*Object().Parent()); }
 
 void SettingsController::Refresh() {
     DoRefreshPanelSensitivity();
@@ -92,12 +94,15 @@ void SettingsController::StartCountDown() {
 Routine SettingsController::CountDown() {
     const DateTime target = Profile().lastSaveTime + kBackupInterval;
     while (Calendar::Now() < target) {
-        txtSaveCountdown->text =
-            FormatBackupCountdown(std::chrono::floor<std::chrono::seconds>(target - Calendar::Now()));
+        UpdateCountdownTime(std::chrono::floor<std::chrono::seconds>(target - Calendar::Now()));
         co_await Seconds(1);
     }
     co_await NextFrame();
     Refresh();
+}
+
+void SettingsController::UpdateCountdownTime(std::chrono::seconds timeLeft) {
+    txtSaveCountdown->text = FormatBackupCountdown(timeLeft);
 }
 
 void SettingsController::OnClickButtonBackupData() {

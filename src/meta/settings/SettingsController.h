@@ -2,6 +2,9 @@
 // the ways to renaming, the gift code, the credits and the rating prompt.
 #pragma once
 
+#include <chrono>
+
+#include "core/popups/BaseManager.h"
 #include "engine/scene/Template.h"
 #include "ui/navigation/PanelController.h"
 
@@ -17,6 +20,8 @@ class SettingsController : public PanelController {
 
 public:
     void PanelWillAppear() override;
+    // Over its parent, in a scene without a panel stack.
+    void DoShow();
     void Refresh();
 
     void OnValueChanged();
@@ -29,6 +34,7 @@ public:
     void OnClickButtonGiftCode() { PushPanel(giftCodePrefab); }
     void ViewCredit() { PushPanel(creditPanelPrefab); }
     void ViewMoreGames();
+    void OnClickButtonBack() { GoBack(); }
 
 private:
     void DoRefreshPanelSensitivity();
@@ -38,6 +44,7 @@ private:
     void StartCountDown();
     void StopCountDown() { countdown.Stop(); }
     Routine CountDown();
+    void UpdateCountdownTime(std::chrono::seconds timeLeft);
 
     Template giftCodePrefab, creditPanelPrefab, popupLoginPrefab, changeNamePrefab;
     Handle<Slider> sliderSensitivity;
@@ -54,3 +61,5 @@ private:
     Handle<ChangeNameController> changeName;
     RoutineHandle countdown;
 };
+
+class SettingsManager : public BaseManager<SettingsManager, SettingsController> {};

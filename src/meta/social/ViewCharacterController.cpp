@@ -5,14 +5,13 @@
 #include "data/DataManager.h"
 #include "data/config/Zorv_GameInfomation.h"
 #include "data/records/Zorv_UserData.h"
-#include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/scene/Registration.h"
-#include "services/scores/WebserviceHelper.h"
+#include "services/pictures/PilotPicture.h"
 
 REGISTER_COMPONENT(ViewCharacterController,
                    FIELDS(textName, textScore, panelPetA, panelPetB, panelCharacter, textLevelPetA, textLevelPetB,
-                          textLevelCharacter, imageAvatar, textureAvatarDefault),
+                          textLevelCharacter, imageAvatar),
                    ACTIONS(OnClickClose));
 
 namespace {
@@ -49,16 +48,5 @@ void ViewCharacterController::DoRefresh() {
     ShowCraft(game.GetShipInfo(character.shipType), character.bulletLevel, *panelCharacter, *textLevelCharacter);
     ShowCraft(game.GetPetInfo(character.leftDroneType), character.leftDroneLevel, *panelPetA, *textLevelPetA);
     ShowCraft(game.GetPetInfo(character.rightDroneType), character.rightDroneLevel, *panelPetB, *textLevelPetB);
-    RequestAvatar(character.me ? player.avatarUrl : character.avatarUrl);
-}
-
-void ViewCharacterController::RequestAvatar(const std::string& address) {
-    WebserviceHelper& pictures = WebserviceHelper::Instance();
-    pictures.DeleteImageOnFinishedAction(std::exchange(requestedAvatar, address), this);
-    ShowAvatar({});
-    if (!address.empty()) pictures.GetImage(address, this, {this, &Self::ShowAvatar});
-}
-
-void ViewCharacterController::ShowAvatar(Sprite picture) {
-    imageAvatar->sprite = picture ? picture : textureAvatarDefault;
+    imageAvatar->Show(character.me ? player.avatarUrl : character.avatarUrl);
 }

@@ -9,7 +9,7 @@
 #include "data/records/WSLeaderboardItem.h"
 #include "engine/render/Sprite.h"
 
-class Image;
+class PilotPicture;
 class Text;
 
 class ViewCharacterController : public AnimatedPopup {
@@ -22,17 +22,12 @@ public:
     void OnClickClose() { Close(); }
 
 private:
-    void RequestAvatar(const std::string& address);
-    void ShowAvatar(Sprite picture);
-
     Handle<Text> textName, textScore;
     Handle<SceneObject> panelPetA, panelPetB, panelCharacter;
     Handle<Text> textLevelPetA, textLevelPetB, textLevelCharacter;
-    Handle<Image> imageAvatar;
-    Sprite textureAvatarDefault;
+    Handle<PilotPicture> imageAvatar;
 
     WSLeaderboardItem character;
-    std::string requestedAvatar;
 };
 
 class ViewCharacterManager : public BaseManager<ViewCharacterManager, ViewCharacterController> {};

@@ -2,7 +2,7 @@
 
 #include "core/Constant.h"
 #include "core/GamePlaySetting.h"
-#include "core/helpers/ComponentExtension.h"
+#include "core/popups/PopupOnDemand.h"
 #include "core/scenes/SceneLoader.h"
 #include "data/DataManager.h"
 #include "data/config/Zorv_GameInfomation.h"
@@ -16,11 +16,7 @@ bool BattleStarter::PayOrOfferRefill() {
     if (hasPaid) return false;
     Zorv_EnergyData& energy = Profile().energyData();
     if (energy.currentEnergy < GameInfo().energyCostWhenPlayGame) {
-        if (!refillEnergyController) {
-            refillEnergyController = &ComponentExtension::InstantiateAdvance<RefillEnergyController>(
-                refillEnergyPanelPrefab, SceneObject::FindInScene("Canvas"));
-        }
-        refillEnergyController->DoShow();
+        PopupOnDemand(refillEnergyController, refillEnergyPanelPrefab).DoShow();
         return false;
     }
     hasPaid = true;

@@ -45,7 +45,9 @@ void PanelController::GoBack() {
     if (isTransitioning) return;
     if (presentingPanel) {
         presentingPanel->DismissPanel();
-    } else if (panelNavigationController && panelNavigationController->topPanel() == this) {
+    } else if (!panelNavigationController) {
+        if (isVisible) Hide();  // It was shown on its own, and not merely popped a moment ago.
+    } else if (panelNavigationController->topPanel() == this) {
         panelNavigationController->PopPanelController();
     }
 }

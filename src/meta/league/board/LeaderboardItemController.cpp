@@ -5,7 +5,8 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/scene/Registration.h"
-#include "meta/league/board/PilotViews.h"
+#include "meta/league/board/LineUpView.h"
+#include "services/pictures/PilotPicture.h"
 
 REGISTER_COMPONENT(LeaderboardItemController,
                    FIELDS(avatar, lineUp, textName, textScore, panelBackground, medal, highlight, medals));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/lists/FillCells.h"
 #include "core/lists/ScrollViewOptimizer.h"
 #include "core/widgets/RewardCellController.h"
 #include "data/config/Zorv_GameInfomation.h"
@@ -36,20 +37,10 @@ void EndlessPrizeItemController::SetData(const GlobalPrizeInfo* info, bool isMe)
     txtTop->text = RankCondition(*info);
     txtTop->SetActive(!txtTop->text.empty());
     txtScore->text = fmt::format("Score: {}", info->minimumScore);
-    ShowRewards(info->rewards);
+    FillCells(rewardCells, rewardCellPrefab, rewardCellContainer, info->rewards, &RewardCellController::SetData);
     imgBackground->color =
         isMe ? LeaderboardItemController::playerBackgroundColor : LeaderboardItemController::otherPlayerBackgroundColor;
     highlight->SetActive(isMe);
-}
-
-void EndlessPrizeItemController::ShowRewards(const std::vector<Zorv_RewardDetail>& rewards) {
-    while (rewardCells.size() < rewards.size()) {
-        rewardCells.push_back(&rewardCellPrefab.Make<RewardCellController>(rewardCellContainer));
-    }
-    for (size_t i = 0; i < rewardCells.size(); ++i) {
-        rewardCells[i]->SetActive(i < rewards.size());
-        if (i < rewards.size()) rewardCells[i]->SetData(rewards[i]);
-    }
 }
 
 void EndlessPrizesController::PanelWillAppear() {

@@ -17,8 +17,6 @@ public:
     void SetData(const GlobalPrizeInfo* info, bool isMe);
 
 private:
-    void ShowRewards(const std::vector<Zorv_RewardDetail>& rewards);
-
     Handle<SceneObject> panelNoreward, panelMain, highlight;
     Handle<Image> imgBackground, imgPrize;
     Handle<Text> txtTop, txtScore;

@@ -1,5 +1,7 @@
 #include "meta/league/lists/LeagueInformationController.h"
 
+#include <ranges>
+#include "core/lists/FillCells.h"
 #include "data/DataManager.h"
 #include "data/config/Zorv_GameInfomation.h"
 #include "engine/canvas/controls/ScrollView.h"
@@ -40,18 +42,20 @@ void LeagueInformationController::PanelWillAppear() {
 
 void LeagueInformationController::PanelDidAppear() {
     Base::PanelDidAppear();
-    ListScrolling::GlideTo(*scrollRect, CalculateScrollPosition());
+    ListScrolling::GlideTo(*scrollRect, CalculateScrollPosition(0));
 }
 
 void LeagueInformationController::Refresh() {
-    const std::vector<League>& leagues = GameInfo().leagueInfo.list;
-    while (items.size() < leagues.size()) {
-        items.push_back(&itemPrefab.Make<LeagueInformationItemController>(scrollContent));
-    }
-    for (size_t row = 0; row < leagues.size(); ++row) items[row]->SetData(leagues[leagues.size() - 1 - row]);
+    FillCells(items, itemPrefab, scrollContent, GameInfo().leagueInfo.list | std::views::reverse,
+              &LeagueInformationItemController::SetData);
 }
 
-float LeagueInformationController::CalculateScrollPosition() const {
+void LeagueInformationController::ScrollToPlayer(int indexOffset) {
+    scrollRect->SetNormalizedPosition(CalculateScrollPosition(indexOffset));
+}
+
+float LeagueInformationController::CalculateScrollPosition(int indexOffset) const {
     const int count = std::ssize(items);
-    return ListScrolling::Of(*scrollRect, count).Centring(count - 1 - static_cast<int>(Profile().currentLeague));
+    const int playerRow = count - 1 - static_cast<int>(Profile().currentLeague);
+    return ListScrolling::Of(*scrollRect, count).Centring(playerRow + indexOffset);
 }

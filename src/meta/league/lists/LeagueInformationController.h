@@ -25,13 +25,15 @@ class LeagueInformationController : public PanelController {
     COMPONENT(LeagueInformationController, PanelController)
 public:
     void Refresh();
+    // Centres at once the row that lies that many below the player's league.
+    void ScrollToPlayer(int indexOffset);
     void OnClickExit() { GoBack(); }
 
     void PanelWillAppear() override;
     void PanelDidAppear() override;
 
 private:
-    float CalculateScrollPosition() const;
+    float CalculateScrollPosition(int indexOffset) const;
 
     Handle<ScrollView> scrollRect;
     Handle<SceneObject> scrollContent;

@@ -3,8 +3,8 @@
 #include "data/config/Zorv_GameInfomation.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/scene/Registration.h"
-#include "meta/league/board/PilotViews.h"
 #include "meta/league/lists/EndlessPrizesController.h"
+#include "services/pictures/PilotPicture.h"
 
 REGISTER_COMPONENT(LeagueResultItemController, FIELDS(textRank, textName, textScore, imageAvatar));
 REGISTER_COMPONENT(LeagueResultController, FIELDS(listItemsTop, itemMe, prizeItem), ACTIONS(OnClickButtonClaim));

@@ -3,7 +3,7 @@
 #include <boost/algorithm/string/case_conv.hpp>
 
 #include "core/audio/AudioManager.h"
-#include "core/helpers/Transform_Extension.h"
+#include "core/lists/FillCells.h"
 #include "core/widgets/RewardCellController.h"
 #include "data/DataManager.h"
 #include "data/config/Zorv_GameInfomation.h"
@@ -18,11 +18,8 @@ REGISTER_COMPONENT(DailyRewardController, FIELDS(textName, iconLeague));
 REGISTER_COMPONENT(LeaguePromotionController, FIELDS(textReward, iconBoss));
 
 RoutineHandle RewardPopup::GrantAndOpen(const std::vector<Zorv_RewardDetail>& rewards) {
-    Transform_Extension::ClearChildren(*rewardContainer, true);
-    for (const Zorv_RewardDetail& reward : rewards) {
-        rewardPrefab.Make<RewardCellController>(rewardContainer).SetData(reward);
-        reward.RecieveReward();
-    }
+    FillCells(rewardCells, rewardPrefab, rewardContainer, rewards, &RewardCellController::SetData);
+    for (const Zorv_RewardDetail& reward : rewards) reward.RecieveReward();
     HomeScreenController::Instance()->UpdatePlayerInfo();
     return Open();
 }
@@ -40,6 +37,6 @@ RoutineHandle LeaguePromotionController::Show() {
     if (!beaten) return {};
     textReward->text = "Rewards for defeating " + boost::to_upper_copy(beaten->bossName);
     iconBoss->sprite = beaten->bossIcon;
-    if (!beaten->clearRewards.empty()) AudioManager::PlayGetDiamondSound();
+    if (!beaten->clearRewards.empty()) AudioManager::PlayGetDiamondSound();  // More in one frame would be dropped.
     return GrantAndOpen(beaten->clearRewards);
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 
 class Image;
+class RewardCellController;
 class Text;
 struct Zorv_RewardDetail;
 
@@ -21,6 +22,7 @@ protected:
 private:
     Handle<SceneObject> rewardContainer;
     Template rewardPrefab;
+    std::vector<Handle<RewardCellController>> rewardCells;
 };
 
 class DailyRewardController : public RewardPopup {

@@ -1,12 +1,11 @@
-#include "meta/league/board/PilotViews.h"
+#include "meta/league/board/LineUpView.h"
 
 #include "data/config/Zorv_GameInfomation.h"
+#include "data/records/WSLeaderboardItem.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Registration.h"
-#include "services/scores/WebserviceHelper.h"
 
-REGISTER_COMPONENT(PilotPicture, FIELDS(defaultAvatar));
 REGISTER_COMPONENT(LineUpView, FIELDS(ship, leftDrone, rightDrone));
 
 namespace {
@@ -23,16 +22,6 @@ Sprite PictureOf(const Info* info) {
 }
 
 }  // namespace
-
-void PilotPicture::Show(const std::string& address) {
-    WebserviceHelper& service = WebserviceHelper::Instance();
-    if (!shownAddress.empty()) service.DeleteImageOnFinishedAction(shownAddress, this);
-    shownAddress = address;
-    OnPicture({});
-    if (!address.empty()) service.GetImage(address, this, {this, &Self::OnPicture});
-}
-
-void PilotPicture::OnPicture(Sprite picture) { Require<Image>().sprite = picture ? picture : defaultAvatar; }
 
 void LineUpView::Show(const WSLeaderboardItem& team) {
     ship->sprite = PictureOf(GameInfo().GetShipInfo(team.shipType));
