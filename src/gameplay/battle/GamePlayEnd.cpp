@@ -14,6 +14,7 @@
 #include "gameplay/consumables/ConsumableItemManager.h"
 #include "gameplay/field/StaticObj.h"
 #include "gameplay/overlays/BossResultManager.h"
+#include "gameplay/overlays/BossWarningManager.h"
 #include "gameplay/tutorial/TutorialController.h"
 #include "gameplay/waves/WaveManager.h"
 #include "meta/achievements/AchievementDetailsManager.h"
@@ -126,6 +127,7 @@ void GamePlayManager::ContinueToPlayGame() {
 Routine GamePlayManager::Settle() {
     isSettled = true;
     PcPlayerManager::GetInstance()->StopShotAll();  // Or they would go on behind the results.
+    BossWarningManager::Controller().SetActive(false);
     SetDataInEndGame();
     AddDataInEndGame();
     co_await EndOfFrame();
