@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "data/DataManager.h"
+#include "engine/canvas/controls/Button.h"
 #include "engine/scene/Scenes.h"
 #include "support/GameTest.h"
 #include "ui/home/HomeScreenController.h"
+#include "ui/tutorial/DisabledDuringTutorial.h"
 #include "ui/tutorial/StepByStepTutorialController.h"
 
 namespace {
@@ -19,7 +21,26 @@ TEST_F(GuidedTutorialTest, ItWaitsForAPanelThatWasPushedMeanwhileToBePopped) {
     StartWith(R"({"needShowEvolveTutorial": true, "diamond": 1000})");
     Play("wait 0.3");
     HomeScreenController::Instance()->OnButtonPurchaseGoldClicked();
-    Play("wait 3\nexpect-no /Tutorial/Overlay\ntap /GoldShop/Back\nwait-for \"diamonds for a new ship\" 5");
+    Play("wait 3\nexpect-no /Tutorial/Overlay\nback\nwait-for \"diamonds for a new ship\" 5");
+}
+
+TEST_F(GuidedTutorialTest, TheHangarAndTheBackKeyAreOffOnlyWhileALessonRuns) {
+    StartWith(R"({"needShowEvolveTutorial": true, "diamond": 1000, "didUpLeague": true, "currentLeague": 1})");
+    Play("wait-for \"Promoted!\"\nwait 2");
+    const Button& hangar = World::Find<DisabledDuringTutorial>()->Require<Button>();
+    EXPECT_TRUE(hangar.interactable);
+
+    Play("back\nwait-for \"diamonds for a new ship\" 5\nback\nwait 1\nexpect-no \"Are you sure?\"");
+    EXPECT_FALSE(hangar.interactable);
+}
+
+TEST_F(GuidedTutorialTest, ALessonWaitsForAnAlertToBeAnswered) {
+    StartWith(R"({"needShowEvolveTutorial": true, "diamond": 1000})");
+    Play(R"(back
+            wait 3
+            expect-no /Tutorial/Overlay
+            tap "Cancel"
+            wait-for "diamonds for a new ship" 2)");
 }
 
 TEST_F(GuidedTutorialTest, WithoutTheDiamondsTheSecondShipsLessonStaysDue) {

@@ -4,11 +4,13 @@
 #include "core/helpers/ComponentExtension.h"
 #include "data/DataManager.h"
 #include "data/config/Zorv_GameInfomation.h"
+#include "data/records/WSLeaderboardItem.h"
 #include "data/records/Zorv_EnergyData.h"
 #include "data/records/Zorv_GameStatisticData.h"
 #include "data/records/Zorv_ShipData.h"
 #include "engine/canvas/controls/InputField.h"
 #include "engine/scene/Scenes.h"
+#include "support/Analytics.h"
 #include "support/HomeTest.h"
 #include "ui/home/HomeScreenController.h"
 #include "ui/navigation/PanelNavigationController.h"
@@ -72,6 +74,32 @@ TEST_F(HomeScreensTest, TheBetweenGamesVideoWaitsForItsCountItsDelayAndAPlayerWh
         EXPECT_EQ(Profile().didStartIntertitial, shows);
         EXPECT_EQ(Profile().gameCountForIntertitial, shows ? 0 : battles);
     }
+}
+
+TEST_F(HomeScreensTest, APendingScoreIsSentAgainUnlessItIsZero) {
+    for (const int score : {0, 120}) {
+        Profile().cachedBestTeam = std::make_shared<WSLeaderboardItem>(Profile().GenerateLeaderboardItem());
+        Profile().cachedBestTeam->score = score;
+        Revisit();
+        EXPECT_EQ(Profile().cachedBestTeam != nullptr, score == 0);
+    }
+}
+
+TEST_F(HomeScreensTest, PurchasesReportWhatWasBought) {
+    Profile().mineral = Profile().diamond = 10000;
+    Open("Home/Ships/ShipPanel");
+    Play(R"(tap /Survivors/Upgrade
+            tap /ShipPanel/Next
+            tap /ForSale/Unlock
+            tap /Bullets/Upgrade
+            tap /Wallet/Gold
+            wait 1
+            tap /GoldShop/Pack2/Buy)");
+    EXPECT_THAT(
+        ReportedEvents(),
+        ::testing::IsSupersetOf({"vx_ship_upgrade_survivor_power ship_id=Ship00 survior_power_level=2",
+                                 "vx_ship_unlock ship_id=Ship01", "vx_ship_upgrade_ammo ship_id=Ship01 ammo_level=2",
+                                 "vx_gold_exchange pack_id=1"}));
 }
 
 TEST_F(HomeScreensTest, SurvivorPowerFollowsItsOwnLevel) {

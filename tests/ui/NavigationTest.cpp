@@ -145,4 +145,32 @@ TEST_F(NavigationTest, AModalChildReplacesTheLastOneAndFollowsItsPresenter) {
     EXPECT_FALSE(root->presentedPanel);
     EXPECT_TRUE(root->isVisible);
 }
+
+TEST_F(NavigationTest, APanelShownOffTheStackHidesReadyForItsNextShowing) {
+    for (const bool animated : {true, false}) {
+        calls.clear();
+        a->ShowOnPanel(root->Object(), animated, Note("shown"));
+        Settle();
+        EXPECT_EQ(a->Object().Parent(), &root->Object());
+        a->Hide(animated);
+        Settle();
+
+        EXPECT_THAT(calls, ElementsAre("A will appear", "A did appear", "shown", "A will go", "A did go"));
+        EXPECT_FALSE(a->IsActive());
+        EXPECT_TRUE(a->canvasGroup().interactable);
+        EXPECT_EQ(a->canvasGroup().alpha, 1);
+    }
+}
+
+TEST_F(NavigationTest, TheSlidesOnTheLeftGoTheirDistanceAndEndInPlace) {
+    const auto x = [&] { return root->rectTransform().AnchoredPosition().x; };
+    stack->FoldFromLeft(*root, 0.5f);
+    EXPECT_EQ(x(), -540);
+    Settle();
+    stack->StartRoutine(stack->FoldToLeft(root, 0.5f));
+    RunSeconds(0.45);
+    EXPECT_NEAR(x(), -810, 1);
+    Settle();
+    EXPECT_EQ(x(), 0);
+}
 }  // namespace

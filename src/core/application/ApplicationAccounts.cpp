@@ -1,5 +1,6 @@
 // The three providers' logins and the cloud backup.
 #include "core/analytics/FirebaseInit.h"
+#include "core/application/AccountPicture.h"
 #include "core/application/ApplicationManager.h"
 #include "core/widgets/AlertPanel.h"
 #include "core/widgets/LoadingCanvas.h"
@@ -10,18 +11,12 @@
 #include "platform/CloudFolder.h"
 #include "platform/Platform.h"
 #include "platform/SocialNetwork.h"
-#include "services/social/FacebookAPI.h"
 
 namespace {
 
-constexpr int kAvatarWidth = 128;
 constexpr std::chrono::seconds kCloudRetryLimit{30};
 
 SocialNetwork& Social() { return *Platform::Get().social; }
-
-void StoreAvatar(const std::string& address) {
-    if (!address.empty() && DataManager::Instance()) Profile().userData().avatarUrl = address;
-}
 
 // Unless it is silent, the overlay covers the game until the provider has answered.
 void SignIn(SignInProvider& provider, bool silent, Callback<bool> onAnswered) {
@@ -115,7 +110,7 @@ void ApplicationManager::FinishLoginFB() {
     LoadOwnPicture();
 }
 
-void ApplicationManager::LoadOwnPicture() { FacebookAPI::LoadAvatar("me", kAvatarWidth, {this, StoreAvatar}); }
+void ApplicationManager::LoadOwnPicture() { AccountPicture::onSocialPictureDue(); }
 
 void ApplicationManager::InitFBIfNeeded() {
     if (!Social().IsInitialized()) Social().Init({this, &Self::OnInitComplete}, {this, &Self::OnHideGame});
@@ -136,7 +131,7 @@ void ApplicationManager::LoginGooglePlay(Callback<> onFinished, bool silentLogin
     }
     const auto finish = [&provider, onFinished, silentLogin](bool succeeded) {
         if (!succeeded) return Log::Info("Login Google Play Failed");
-        if (silentLogin) StoreAvatar(provider.Account().avatarUrl);
+        if (silentLogin) AccountPicture::Store(provider.Account().avatarUrl);
         onFinished();
     };
     SignIn(provider, silentLogin, {this, finish});

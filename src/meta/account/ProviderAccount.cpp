@@ -9,19 +9,14 @@
 #include "platform/Platform.h"
 #include "platform/SignInProvider.h"
 #include "services/social/FacebookAPI.h"
+#include "services/social/SocialPicture.h"
 
 namespace {
-
-constexpr int kAvatarWidth = 128;
 
 // By now a backup may have been restored, whose player has chosen a name.
 void StoreFirstName(bool success, const std::string& name) {
     Zorv_UserData& user = Profile().userData();
     if (success && user.changeNameCount == 0) user.myName = name;
-}
-
-void StoreAvatar(const std::string& address) {
-    if (!address.empty()) Profile().userData().avatarUrl = address;
 }
 
 void LoadMissingName() {
@@ -31,7 +26,7 @@ void LoadMissingName() {
 
 Routine LoadAvatar() {
     while (!FacebookAPI::IsInitialized()) co_await NextFrame();
-    FacebookAPI::LoadAvatar(Profile().userData().socialId, kAvatarWidth, {ApplicationManager::instance(), StoreAvatar});
+    SocialPicture::Refresh(Profile().userData().socialId);
 }
 
 }  // namespace
@@ -62,7 +57,7 @@ void ProviderAccount::Adopt(LoginType provider, bool takeName) {
     if (provider == LoginType::Facebook) {
         Profile().achievementData().SetValueToAchivement(Zorv_IAchievementInfo::Type::LoginWithFb, 1);
         if (takeName) FacebookAPI::LoadFBFirstName({ApplicationManager::instance(), StoreFirstName});
-        FacebookAPI::LoadAvatar("me", kAvatarWidth, {ApplicationManager::instance(), StoreAvatar});
+        SocialPicture::Refresh();
     } else if (provider == LoginType::GooglePlay) {
         const PlayerAccount account = Platform::Get().gameService->Account();
         user.avatarUrl = account.avatarUrl;

@@ -12,21 +12,17 @@ namespace {
 
 constexpr float kNearlyAllInSight = 0.9f;
 
-std::shared_ptr<RequestInfo> ReadRequest(const nlohmann::json& entry) {
-    auto request = std::make_shared<RequestInfo>();
-    request->id = SocialJson::TextAt(entry, "/id");
-    request->senderInfo.Init(SocialJson::TextAt(entry, "/from/id"), SocialJson::TextAt(entry, "/from/name"));
-    request->objectInfo.id = SocialJson::TextAt(entry, "/object/id");
-    request->action_type = SocialJson::TextAt(entry, "/action_type");
-    request->message = SocialJson::TextAt(entry, "/message");
-    request->created_time = SocialJson::TextAt(entry, "/created_time");
-    return request;
+std::shared_ptr<RequestInfo> ListRequest(const nlohmann::json& entry) {
+    const auto text = [&entry](const char* path) { return SocialJson::TextAt(entry, path); };
+    return AppRequestObjectManager::AddRequestInfo(text("/id"), text("/from/id"), text("/from/name"),
+                                                   text("/object/id"), text("/message"), text("/action_type"),
+                                                   text("/created_time"));
 }
 
-void Discard(const RequestInfo& request) {
-    if (request.id.empty()) return;
+void Discard(const std::string& requestId) {
+    if (requestId.empty()) return;
     const auto logFailure = [](const SocialResult& result) { FacebookAPI::CheckAnswer(result.error); };
-    FacebookAPI::DeleteAppRequest(request.id, {ProcessOwner(), logFailure});
+    FacebookAPI::DeleteAppRequest(requestId, {ProcessOwner(), logFailure});
 }
 
 }  // namespace
@@ -54,7 +50,7 @@ void ListAppRequestControler::CallbackReadingAllRequest(const SocialResult& resu
     if (FacebookAPI::CheckAnswer(result.error)) {
         Log::Info("{}", result.text);
         for (const nlohmann::json& entry : SocialJson::DataList(result.text))
-            entry.contains("object") ? AddRow(ReadRequest(entry)) : Discard(*ReadRequest(entry));
+            entry.contains("object") ? AddRow(ListRequest(entry)) : Discard(SocialJson::TextAt(entry, "/id"));
         RefreshEmptyText();
     }
     std::exchange(callbackLoadOnList, {})(result.error || FacebookAPI::IsLoggedIn());
@@ -62,7 +58,6 @@ void ListAppRequestControler::CallbackReadingAllRequest(const SocialResult& resu
 }
 
 void ListAppRequestControler::AddRow(const std::shared_ptr<RequestInfo>& request) {
-    AppRequestObjectManager::AddRequestInfo(request);
     const bool asks = request->action_type == "askfor";
     if (!asks && request->action_type != "send")
         return Log::Info("ERROR : ListAppRequestControler.CallbackReadingAllRequest");

@@ -15,6 +15,11 @@ struct RequestInfo {
 
 struct AppRequestObjectManager {
     static void AddRequestInfo(std::shared_ptr<RequestInfo> request) { listRequestInfo.push_back(std::move(request)); }
+    // Builds the record, and returns it.
+    static std::shared_ptr<RequestInfo> AddRequestInfo(const std::string& requestId, const std::string& idOfSender,
+                                                       const std::string& nameOfSender, const std::string& objectId,
+                                                       const std::string& message, const std::string& action_type,
+                                                       const std::string& created_time);
     static void DeleteRequestInfo(const std::shared_ptr<RequestInfo>& request) { std::erase(listRequestInfo, request); }
     static void ResetListRequestInfo() { listRequestInfo.clear(); }
 

@@ -8,6 +8,9 @@ class ScrollView;
 class CreditsController : public PanelController {
     COMPONENT(CreditsController, PanelController)
 public:
+    // For use off the home stack, which makes its own: hidden and without a parent, made again once it has gone.
+    static CreditsController& Instance();
+
     void PanelWillAppear() override;
 
 private:

@@ -14,6 +14,7 @@
 #include "data/ProfileEvents.h"
 #include "data/TempDataManager.h"
 #include "data/config/Zorv_GameInfomation.h"
+#include "data/records/WSLeaderboardItem.h"
 #include "data/records/Zorv_AchievementData.h"
 #include "data/records/Zorv_GameStatisticData.h"
 #include "data/records/Zorv_UserData.h"
@@ -44,6 +45,11 @@ REGISTER_COMPONENT(HomeScreenController,
 
 namespace {
 constexpr float kPreviewShotRange = 7;
+
+void TrySubmitScore() {
+    const auto& pending = Profile().cachedBestTeam;
+    if (pending && pending->score > 0) SubmitPendingScore();
+}
 
 void ShowAmount(Text& counter, int amount) {
     const std::string before = std::exchange(counter.text, std::to_string(amount));
@@ -83,7 +89,7 @@ void HomeScreenController::OnStart() {
         ApplicationManager::SetUserProperty("vx_is_paying_user", Profile().isPayingUser ? "True" : "False");
         ApplicationManager::SetUserProperty("deviceId", Zorv_UserData::deviceId);
     }
-    SubmitPendingScore();
+    TrySubmitScore();
 }
 
 void HomeScreenController::UpdatePlayerInfo() {

@@ -92,7 +92,7 @@ Routine PanelNavigationController::RunPop(bool animated, Callback<> callback) {
 
     if (animated) {
         next->FadeIn(navigationTime);
-        co_await FoldToRight(*top);
+        co_await FoldToRight(top);
         SetMasked(false);
     }
     top->PanelDidDisappear();
@@ -112,9 +112,24 @@ Tween PanelNavigationController::Slide(PanelController& panel, float from, float
     return Tween::Value(panel.Object(), from, to, navigationTime, place).With(Ease::OutQuint);
 }
 
+Routine PanelNavigationController::SlideAway(Handle<PanelController> panel, float to) {
+    co_await Slide(*panel, 0, to);
+    panel->rectTransform().SetAnchoredPosition({0, 0});
+}
+
 Tween PanelNavigationController::FoldFromRight(PanelController& panel) { return Slide(panel, 1, 0); }
 
-Tween PanelNavigationController::FoldToRight(PanelController& panel) { return Slide(panel, 0, kFoldAwayWidths); }
+Routine PanelNavigationController::FoldToRight(Handle<PanelController> panel) {
+    return SlideAway(panel, kFoldAwayWidths);
+}
+
+Tween PanelNavigationController::FoldFromLeft(PanelController& panel, float distance) {
+    return Slide(panel, -distance, 0);
+}
+
+Routine PanelNavigationController::FoldToLeft(Handle<PanelController> panel, float distance) {
+    return SlideAway(panel, -kFoldAwayWidths * distance);
+}
 
 void PanelNavigationController::SetMasked(bool masked) {
     transparentMask->SetActive(masked);

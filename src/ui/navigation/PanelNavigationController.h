@@ -35,6 +35,13 @@ public:
     int Count() const { return static_cast<int>(panelControllers.size()); }
     bool isTransitioning() const { return transparentMask && transparentMask->IsActiveSelf(); }
 
+    // The slides, which move a panel and tell it nothing. `distance` scales the way. One that leaves is put back at its
+    // end.
+    Tween FoldFromRight(PanelController& panel);
+    Routine FoldToRight(Handle<PanelController> panel);
+    Tween FoldFromLeft(PanelController& panel, float distance);
+    Routine FoldToLeft(Handle<PanelController> panel, float distance);
+
     void OnStart() override;
 
     // Both with the panel that ends up on top.
@@ -49,8 +56,7 @@ private:
     Routine RunPop(bool animated, Callback<> callback);
     // From and to multiples of the stack's width.
     Tween Slide(PanelController& panel, float from, float to);
-    Tween FoldFromRight(PanelController& panel);
-    Tween FoldToRight(PanelController& panel);
+    Routine SlideAway(Handle<PanelController> panel, float to);
     void SetMasked(bool masked);
 
     void AddChildPanel(PanelController& panel);

@@ -110,7 +110,7 @@ void ShipPanelController::ScrollBy(int step) {
     const int count = std::ssize(listShipDetail());
     currentSelectedShipIndex = (currentSelectedShipIndex + step + count) % count;
     if (shipSelectedDetail().isUnLocked) Profile().shipData().selectedShip = currentSelectedShipIndex;
-    UpdateShipDetail(true);
+    OnScrollFinish();
 }
 
 void ShipPanelController::UpdateShipDetail(bool changeCharacter) {

@@ -25,6 +25,7 @@ public:
     // Both wrap, as swipes do; the arrows are off at the ends.
     void ScrollToNextShip() { ScrollBy(1); }
     void ScrollToPreviousShip() { ScrollBy(-1); }
+    void OnScrollFinish() { UpdateShipDetail(true); }
 
     void OnButtonLeftClicked() { ScrollToPreviousShip(); }
     void OnButtonRightClicked() { ScrollToNextShip(); }

@@ -2,6 +2,7 @@
 
 #include "core/application/ApplicationManager.h"
 #include "core/audio/AudioManager.h"
+#include "data/DataManager.h"
 #include "data/config/Zorv_GameInfomation.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Text.h"
@@ -81,6 +82,14 @@ void BuyDiamondController::ShowPack(int index, ShopCard& card) const {
 
 void BuyDiamondController::OnButtonBuyClickedAtIndex(int index) {
     IAPManager::instance()->InitiatePurchase(DiamondPacks().at(index).productId);
+}
+
+void BuyDiamondController::RewardDiamond(int diamond, int mineral) {
+    Profile().diamond = diamond;
+    Profile().mineral = mineral;
+    AudioManager::PlayGetDiamondSound();
+    HomeScreenController::Instance()->UpdatePlayerInfo();
+    GoBack();
 }
 
 size_t BuyEnergyController::PackCount() const { return EnergyPacks().size(); }

@@ -54,6 +54,8 @@ class BuyDiamondController : public ShopController {
     COMPONENT(BuyDiamondController, ShopController)
 public:
     void OnButtonBuyClickedAtIndex(int index) override;
+    // Sets the wallet to these totals, and closes the shop.
+    void RewardDiamond(int diamond, int mineral);
 
 private:
     size_t PackCount() const override;

@@ -23,23 +23,27 @@ constexpr float kGrantDelay = 0.1f;
 VideoOffer VideoOfferController::Offer() const { return Profile().videoAdData().GetOffer(kind); }
 
 void VideoOfferController::RefreshVideoSpinButton() {
-    countdown.Stop();
+    StopCountDownVideo();
     const VideoOffer offer = Offer();
     const bool isOpen = offer.IsOpen();
     txtVideoReward->text = fmt::format("Watch a video for {} {}", offer.reward.quantity, unit);
     videoReadyContainer->SetActive(isOpen);
     videoCountDownContainer->SetActive(!isOpen);
     btnVideo->interactable = isOpen && AdvertisingManager::Instance()->IsRewardedVideoReady();
-    if (!isOpen) countdown = StartRoutine(CountDownVideo());
+    if (!isOpen) StartCountDownVideo();
 }
 
 Routine VideoOfferController::CountDownVideo() {
     do {
         const DateTime target = Offer().IsCapped() ? Calendar::Today() + std::chrono::days{1} : Offer().nextTime;
-        txtVideoCountdown->text = FormatTimeLeft(static_cast<int>(Calendar::SecondsBetween(Calendar::Now(), target)));
+        UpdateCountdownVideoTime(Calendar::SecondsBetween(Calendar::Now(), target));
         co_await Seconds(1);
     } while (!Offer().IsOpen());
     RefreshVideoSpinButton();
+}
+
+void VideoOfferController::UpdateCountdownVideoTime(double secondsLeft) {
+    txtVideoCountdown->text = FormatTimeLeft(static_cast<int>(secondsLeft));
 }
 
 std::string VideoOfferController::FormatTimeLeft(int seconds) {

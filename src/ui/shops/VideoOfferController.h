@@ -25,7 +25,10 @@ public:
 
 private:
     VideoOffer Offer() const;
+    void StartCountDownVideo() { countdown = StartRoutine(CountDownVideo()); }
+    void StopCountDownVideo() { countdown.Stop(); }
     Routine CountDownVideo();
+    void UpdateCountdownVideoTime(double secondsLeft);
     void HandleRewardBasedVideoRewarded();
     void Grant();
     static void LateOnRewardVideoValidated();

@@ -1,4 +1,4 @@
-// Keeps the control on its object off while the guided tutorial runs.
+// Keeps the control on its object off while a lesson of the guided tutorial runs.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -10,29 +10,49 @@ REGISTER_COMPONENT(ForceClickController,
                    FIELDS(canvasGroup, focusedRect, focusMargin, pointer, txtHint, guide, guideDistance, fadeTime),
                    ACTIONS(OnFocusedRectClicked));
 
-Routine ForceClickController::ShowFocusOnRectTransform(Handle<UiRect> target, std::string hint) {
+void ForceClickController::SetHint(const std::string& hint) { txtHint->text = hint; }
+
+Routine ForceClickController::ShowFocusOnRectTransform(Handle<UiRect> target, bool animated, bool hideOnClick) {
     followed = target;
-    txtHint->text = hint;
-    canvasGroup->alpha = 0;
     SetActive(true);
     FollowRect();
+    return ShowFocusOnRect(CalculateAnchoredPosition(*target), animated, hideOnClick);
+}
 
-    const Callback<float> setAlpha{this, [this](float alpha) { canvasGroup->alpha = alpha; }};
-    isAppearing = true;
-    co_await Tween::Value(Object(), 0, 1, fadeTime, setAlpha);
-    isAppearing = false;
+Routine ForceClickController::ShowFocusOnRect(Vec2 position, bool animated, bool hideOnClick) {
+    hidesOnClick = hideOnClick;
+    canvasGroup->alpha = animated ? 0 : 1;
+    SetActive(true);
+    PlaceFocus(position);
+
+    if (animated) {
+        const Callback<float> setAlpha{this, [this](float alpha) { canvasGroup->alpha = alpha; }};
+        isAppearing = true;
+        co_await Tween::Value(Object(), 0, 1, fadeTime, setAlpha);
+        isAppearing = false;
+    }
     co_await Until([this] { return !IsActive(); });
 }
 
 void ForceClickController::OnFocusedRectClicked() {
-    if (!isAppearing) Hide();
+    if (isAppearing) return;
+    if (hidesOnClick) Hide();
+    onFocusOnRectClicked();
+}
+
+void ForceClickController::Hide() {
+    followed = nullptr;
+    SetActive(false);
 }
 
 void ForceClickController::FollowRect() {
     if (!followed) return;
-    const Vec2 middle = CalculateAnchoredPosition(*followed);
-    focusedRect->SetAnchoredPosition(middle);
     focusedRect->SetSize(followed->GetSize() + focusMargin);
+    PlaceFocus(CalculateAnchoredPosition(*followed));
+}
+
+void ForceClickController::PlaceFocus(Vec2 middle) {
+    focusedRect->SetAnchoredPosition(middle);
     pointer->SetLocalEuler({0, 0, glm::degrees(std::atan2(-middle.x, middle.y))});
     guide->SetAnchoredPosition({0, middle.y - std::copysign(guideDistance, middle.y)});
 }

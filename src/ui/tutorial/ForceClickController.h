@@ -13,15 +13,21 @@ class UiRect;
 class ForceClickController : public Component {
     COMPONENT(ForceClickController, Component)
 public:
-    // Fades in and lasts until the focus has been tapped. Run it on another object: this one is deactivated by then.
-    Routine ShowFocusOnRectTransform(Handle<UiRect> target, std::string hint);
+    void SetHint(const std::string& hint);
+    // Both last until the overlay is hidden, so run them on another object. The first follows its target and takes its
+    // size; the second stays at a position in the overlay's rectangle.
+    Routine ShowFocusOnRectTransform(Handle<UiRect> target, bool animated = true, bool hideOnClick = true);
+    Routine ShowFocusOnRect(Vec2 position, bool animated = true, bool hideOnClick = true);
     // Ignored during the fade.
     void OnFocusedRectClicked();
-    void Hide() { SetActive(false); }
+    void Hide();
+
+    Callback<> onFocusOnRectClicked;
 
 private:
     void OnLateUpdate() override { FollowRect(); }
     void FollowRect();
+    void PlaceFocus(Vec2 middle);
     // The target's middle, in the overlay's rectangle.
     Vec2 CalculateAnchoredPosition(const UiRect& target) const;
 
@@ -36,4 +42,5 @@ private:
 
     Handle<UiRect> followed;
     bool isAppearing = false;
+    bool hidesOnClick = true;
 };

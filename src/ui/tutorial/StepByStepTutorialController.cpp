@@ -1,6 +1,7 @@
 #include "ui/tutorial/StepByStepTutorialController.h"
 
 #include "core/application/ApplicationManager.h"
+#include "core/widgets/AlertPanel.h"
 #include "data/DataManager.h"
 #include "data/records/Zorv_MissionData.h"
 #include "data/records/Zorv_ShipData.h"
@@ -31,7 +32,6 @@ Routine StepByStepTutorialController::Show() {
     SetPlaying(true);
     co_await CheckForTutorial();
     SetPlaying(false);
-    blockInteractionMask->SetActive(false);
     SetActive(false);
 }
 
@@ -76,13 +76,13 @@ Routine StepByStepTutorialController::TeachSecondShip() {
 }
 
 Routine StepByStepTutorialController::WaitForLeaderboardPanel(bool andOnlinePopups) {
-    blockInteractionMask->SetActive(false);
+    SetPlaying(false);
     co_await Until([andOnlinePopups] {
         const auto* league = dynamic_cast<const LeaderboardController*>(Stack().topPanel());
-        return league && !Stack().isTransitioning() && league->isShowedOfflinePopup &&
+        return league && !Stack().isTransitioning() && !AlertPanel::isShowing() && league->isShowedOfflinePopup &&
                (league->isShowedOnlinePopup || !andOnlinePopups);
     });
-    blockInteractionMask->SetActive(true);
+    SetPlaying(true);
 }
 
 Routine StepByStepTutorialController::LeadToShipPanel(std::string hint) {
@@ -92,12 +92,14 @@ Routine StepByStepTutorialController::LeadToShipPanel(std::string hint) {
     co_await Until([] { return !Stack().isTransitioning(); });
 }
 
-Routine StepByStepTutorialController::FocusOn(SceneObject& button, std::string hint) {
-    return forcedClickController->ShowFocusOnRectTransform(&UiRect::Of(button), std::move(hint));
+Routine StepByStepTutorialController::FocusOn(SceneObject& button, const std::string& hint) {
+    forcedClickController->SetHint(hint);
+    return forcedClickController->ShowFocusOnRectTransform(&UiRect::Of(button));
 }
 
 void StepByStepTutorialController::SetPlaying(bool value) {
     playing = value ? this : nullptr;
+    blockInteractionMask->SetActive(value);
     ApplicationManager::BlockBackKey(this, value);
 }
 

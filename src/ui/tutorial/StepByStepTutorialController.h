@@ -14,7 +14,7 @@ class ShipPanelController;
 class StepByStepTutorialController : public Component {
     COMPONENT(StepByStepTutorialController, Component)
 public:
-    // While the steps run, the back key does nothing.
+    // While a lesson runs, touches and the back key do nothing. Not while one waits for its turn.
     static bool isPlaying() { return playing != nullptr; }
 
     void OnStart() override { StartRoutine(Show()); }
@@ -26,12 +26,12 @@ private:
     Routine TeachUpgrade();
     Routine TeachSecondShip();
 
-    // These let the player answer the league panel's popups, and end with that panel on top of a still stack.
+    // These leave the screens to the player, and end with the league panel on top of a still stack, its popups over.
     Routine WaitForLeaderboardPanelAndAllOfflinePopup() { return WaitForLeaderboardPanel(false); }
     Routine WaitForLeaderboardPanelAndAllPopup() { return WaitForLeaderboardPanel(true); }
     Routine WaitForLeaderboardPanel(bool andOnlinePopups);
     Routine LeadToShipPanel(std::string hint);
-    Routine FocusOn(SceneObject& button, std::string hint);
+    Routine FocusOn(SceneObject& button, const std::string& hint);
     void SetPlaying(bool value);
 
     static PanelNavigationController& Stack();

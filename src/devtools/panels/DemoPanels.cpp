@@ -1,4 +1,4 @@
-#include "devtools/menus/DemoPanels.h"
+#include "devtools/panels/DemoPanels.h"
 
 #include "engine/scene/Registration.h"
 #include "ui/navigation/PanelNavigationController.h"

@@ -1,4 +1,4 @@
-#include "devtools/menus/TestPhysic.h"
+#include "devtools/physics/TestPhysic.h"
 
 #include "engine/input/Input.h"
 #include "engine/physics/Body.h"

@@ -1,15 +1,14 @@
-#include "devtools/menus/FacebookLoginReminderController.h"
+#include "devtools/panels/FacebookLoginReminderController.h"
 
 #include "core/Constant.h"
 #include "core/widgets/AlertPanel.h"
 #include "engine/scene/Registration.h"
-#include "platform/Platform.h"
-#include "platform/SocialNetwork.h"
+#include "services/social/FacebookAPI.h"
 
 REGISTER_COMPONENT(FacebookLoginReminderController, ACTIONS(OnClickShow));
 
 void FacebookLoginReminderController::Show() {
-    if (Platform::Get().social->IsLoggedIn()) return;
+    if (FacebookAPI::IsLoggedIn()) return;
     const auto answer = [](int button) {
         if (button == AlertPanel::kOkIndex) Log::Info(">>> FacebookLoginReminderController");
     };
