@@ -4,6 +4,7 @@
 #include "platform/local/LocalSocialNetwork.h"
 #include "platform/local/support/LocalFiles.h"
 #include "services/mailbox/MailBoxManagerController.h"
+#include "services/mailbox/UserInfo.h"
 #include "services/social/FacebookAPI.h"
 #include "support/GameTest.h"
 
@@ -54,6 +55,22 @@ TEST_F(SocialTest, TheTestPanelInvitesSendsAndSharesWithoutLoggingTheToken) {
     EXPECT_THAT(logLines, Each(Not(HasSubstr(FacebookAPI::AccessTokenString()))));
     const auto shared = *std::filesystem::directory_iterator(LocalFiles::Path(LocalSharing::kFolder));
     EXPECT_EQ(Sprite::Decode(Files::Read(shared).value()).Size(), Vec2(540, 960));
+}
+
+TEST_F(SocialTest, FriendsAreListedNamedAndAskedForHelp) {
+    Start("Dev/Mailbox");
+    LogIn();
+    std::string friends, name;
+    UserInfo user;
+    user.Init("110001", "");
+    user.LoadName({this, [&](const std::string& loaded) { name = loaded; }});
+    FacebookAPI::GetFriendList("me", {this, [&](const SocialResult& result) { friends = result.text; }});
+    FacebookAPI::AskForHelp("A ship, please", "ship", {user.id}, {});
+    Play("wait 0.2\nexpect-no \"Lena Hart\"\ntap \"Omar Reed\"\nwait 0.2");
+
+    EXPECT_EQ(name, "Lena Hart");
+    EXPECT_THAT(friends, HasSubstr("Omar Reed"));
+    EXPECT_THAT(LocalFiles::ReadText(LocalSocialNetwork::kSentFile), HasSubstr("to 110002: A ship, please"));
 }
 
 TEST_F(SocialTest, TheMailboxListsAnswersAndDeletesRequests) {

@@ -79,6 +79,21 @@ TEST_F(StoreTest, BuyingBeforeTheStoreIsReadyWaitsForIt) {
     EXPECT_FALSE(LoadingCanvas::IsAnyShowing());
 }
 
+TEST_F(StoreTest, ADeferredPurchaseAnUnknownPackAndAFailedRestoreGrantNothingYet) {
+    Launch();
+    const int before = Profile().diamond;
+    Buy("fail store deferred\ntap \"Buy for\"");
+    IAPManager::instance()->InitiatePurchase("no-such-pack");
+    Play("wait-for \"Could not find package!\" 1\nwait 0.5\ntap \"OK\"\nwait 0.5\nfail store");
+    IAPManager::instance()->RestoreTransactions();
+    Play("wait-for \"Failed to restore purchased packages\" 1\nmend store");
+    EXPECT_FALSE(LoadingCanvas::IsAnyShowing());
+    EXPECT_EQ(Profile().diamond, before);
+
+    Launch();
+    EXPECT_EQ(Profile().diamond, before + PackSize()) << "the deferred purchase arrives at the next start";
+}
+
 TEST_F(StoreTest, OnlyAVideoWatchedToItsEndRewardsAndPayersGetNoInterstitial) {
     Launch();
     const Handle<AdvertisingManager> adverts = AdvertisingManager::Instance();

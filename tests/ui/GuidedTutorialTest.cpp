@@ -6,6 +6,7 @@
 #include "support/GameTest.h"
 #include "ui/home/HomeScreenController.h"
 #include "ui/tutorial/DisabledDuringTutorial.h"
+#include "ui/tutorial/ForceClickController.h"
 #include "ui/tutorial/StepByStepTutorialController.h"
 
 namespace {
@@ -41,6 +42,23 @@ TEST_F(GuidedTutorialTest, ALessonWaitsForAnAlertToBeAnswered) {
             expect-no /Tutorial/Overlay
             tap "Cancel"
             wait-for "diamonds for a new ship" 2)");
+}
+
+TEST_F(GuidedTutorialTest, AFocusThatStaysReportsEachTapUntilItIsHidden) {
+    StartWith(R"({"tutorialStage": 1})");
+    Play("wait-for \"Welcome, pilot\"\nwait 1");
+    ForceClickController& overlay = *World::Find<ForceClickController>();
+    int taps = 0;
+    overlay.onFocusOnRectClicked = {&overlay, [&] { ++taps; }};
+    const RoutineHandle shown =
+        HomeScreenController::Instance()->StartRoutine(overlay.ShowFocusOnRect({}, false, false));
+    Play("wait 0.1\ntap \"PLAY\"\ntap \"PLAY\"");
+    EXPECT_EQ(taps, 2);
+    EXPECT_TRUE(shown.IsRunning());
+
+    overlay.Hide();
+    RunFrames(2);
+    EXPECT_FALSE(shown.IsRunning());
 }
 
 TEST_F(GuidedTutorialTest, WithoutTheDiamondsTheSecondShipsLessonStaysDue) {

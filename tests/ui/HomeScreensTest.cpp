@@ -12,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "support/Analytics.h"
 #include "support/HomeTest.h"
+#include "ui/extras/CreditsController.h"
 #include "ui/home/HomeScreenController.h"
 #include "ui/navigation/PanelNavigationController.h"
 #include "ui/shops/RefillEnergyController.h"
@@ -170,6 +171,13 @@ TEST_F(HomeScreensTest, ARefillWithoutDiamondsLeadsToTheirShop) {
     ShowRefill();
     Play("tap \"Refill\"\nwait 0.5\ntap \"Close\"\nwait 0.5\nexpect \"Out of Energy\"");
     Play("tap \"Refill\"\nwait 0.5\ntap \"OK\"\nwait 1\nexpect-no \"Out of Energy\"\nexpect \"Diamond Shop\"");
+}
+
+TEST_F(HomeScreensTest, TheLooseCreditsPanelIsMadeAgainAfterItsPop) {
+    for (int visit = 0; visit < 2; ++visit) {
+        Stack().pushPanelController(CreditsController::Instance());
+        Play("wait 1\nexpect \"Design and code\"\nback\nwait 1");
+    }
 }
 
 TEST_F(HomeScreensTest, AGiftCodeIsCleanedAsItIsTypedOrPasted) {
