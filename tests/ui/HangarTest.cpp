@@ -15,6 +15,7 @@
 #include "ui/drones/SpareDroneList.h"
 #include "ui/home/HomeScreenController.h"
 #include "ui/navigation/PanelNavigationController.h"
+#include "support/Analytics.h"
 
 namespace {
 
@@ -258,6 +259,33 @@ TEST_F(HangarTest, TheBookMasksUnknownDronesHidesSpareCellsAndSurvivesBeingLeftI
     Play("tap \"041\"");
     Stack().PopPanelController(false);
     Play("wait 1");
+}
+
+TEST_F(HangarTest, TheCardsTogglesChooseItsTextAndANewCardStartsWithTheDrone) {
+    const Zorv_IPetInfo& first = *GameInfo().GetPetInfo(Name::pet000);
+    const std::pair<std::string, std::string> topics[] = {
+        {"Rarity", GameInfo().GetPetTypeInfo(first.typePet)->myDescription},
+        {"Attack", GameInfo().GetBasicAttackInfo(first.basicAtkType)->myDescription},
+        {"Drone", first.myDescription},
+        {"Element", GameInfo().GetBulletElementInfo(first.defaultBulletElement)->myDescription}};
+    OpenUnlockedHangar();
+    Tap({"Drones", "/Book", "001"});
+    for (const auto& [toggle, text] : topics) {
+        Tap({"/Topics/" + toggle});
+        Play("expect \"" + text + '"');
+    }
+    Tap({"002"});
+    Play("wait 1\nexpect \"" + GameInfo().GetPetInfo(Name::pet001)->myDescription + '"');
+}
+
+TEST_F(HangarTest, ADoubleTapBuysOneEggAndTheSpecialOneCountsApart) {
+    Profile().diamond = 2 * GameInfo().specialPetEggInfo.priceInfo.value;
+    OpenUnlockedHangar();
+    Tap({"Drones"});
+    Play("tap /SpecialEgg/Buy\ntap /SpecialEgg/Buy\nwait 1");
+    EXPECT_EQ(Drones().listPetDetail.size(), 1u);
+    EXPECT_EQ(Profile().gameStatisticData().totalTimeBuyGoldEgg, 0);
+    EXPECT_THAT(ReportedEvents(), ::testing::Contains("vx_drone_gacha_diamond gacha_count=1"));
 }
 
 TEST_F(HangarTest, BackFromAShopTheKeyClosesTheModalChildAndThenEachPanelOnce) {

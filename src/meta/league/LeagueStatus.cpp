@@ -39,12 +39,14 @@ bool LeagueStatus::HasOpeningMissionToClaim() {
            Profile().missionData().HasClaimable();
 }
 
+bool LeagueStatus::CanAffordShip() {
+    return std::ranges::any_of(Profile().shipData().listShipDetail, [](const auto& ship) {
+        return !ship->isUnLocked && ship->myInfo()->unlockPriceInfo <= Profile().diamond;
+    });
+}
+
 bool LeagueStatus::CanAffordShipOrUpgrade() {
-    const Zorv_ShipData& ships = Profile().shipData();
-    return CanAffordUpgrade(*ships.currentShipDetail()) ||
-           std::ranges::any_of(ships.listShipDetail, [](const auto& ship) {
-               return !ship->isUnLocked && ship->myInfo()->unlockPriceInfo <= Profile().diamond;
-           });
+    return CanAffordUpgrade(*Profile().shipData().currentShipDetail()) || CanAffordShip();
 }
 
 bool LeagueStatus::CanAffordBoost() {

@@ -1,4 +1,4 @@
-// What the league screens ask of the current profile: where the player stands, and which buttons deserve a badge.
+// What the league screens and the hangar ask of the current profile: where the player stands, and which buttons deserve a badge.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,7 @@ struct LeagueStatus {
 
     // A mission can be claimed, and the player is still among the fixed ones that open the game.
     static bool HasOpeningMissionToClaim();
+    static bool CanAffordShip();
     static bool CanAffordShipOrUpgrade();
     static bool CanAffordBoost();
 };

@@ -15,6 +15,7 @@
 #include "ui/abilities/ElementChangeController.h"
 #include "ui/hangar/HangarDisplay.h"
 #include "ui/home/HomeScreenController.h"
+#include "core/lists/FillCells.h"
 
 REGISTER_COMPONENT(AbilitiesUpgradeController,
                    FIELDS(abilityUpgradeDetailPanelPrefab, elementChangePanelPrefab, rowPrefab, rowsContainer,
@@ -49,18 +50,11 @@ void AbilitiesUpgradeController::UpdateUI() {
         imgElement->sprite = element->myAvatarRaw;
     }
 
-    for (int index = 0; index < std::ssize(ship.listAbilitiesDetail); ++index) {
-        RowAt(index).setDetail(index, ship.listAbilitiesDetail[index]);
-    }
+    int index = 0;
+    FillCells(rowControllers, rowPrefab, rowsContainer, ship.listAbilitiesDetail, [&](AbilitiesUpgradeRowController& row, const Zorv_ShipAbilityDetail& ability) {
+        row.setDetail(index++, ability, {this, &Self::OnUpgradeAbilityClicked});
+    });
     if (detailPanel && detailPanel->IsActive()) UpdateAbilityDetailPanel();
-}
-
-AbilitiesUpgradeRowController& AbilitiesUpgradeController::RowAt(int index) {
-    if (index == std::ssize(rowControllers)) {
-        rowControllers.emplace_back(&rowPrefab.Make<AbilitiesUpgradeRowController>(rowsContainer));
-        rowControllers.back()->OnAbilitiesUpgradeClicked = {this, &Self::OnUpgradeAbilityClicked};
-    }
-    return *rowControllers.at(index);
 }
 
 void AbilitiesUpgradeController::UpdateAbilityDetailPanel() {

@@ -25,8 +25,6 @@ private:
     void UpdateUI();
     void UpdateAbilityDetailPanel();
     void UpgradeSelectedAbility();
-    // Made on first use.
-    AbilitiesUpgradeRowController& RowAt(int index);
 
     Template abilityUpgradeDetailPanelPrefab, elementChangePanelPrefab, rowPrefab;
     Handle<SceneObject> rowsContainer;

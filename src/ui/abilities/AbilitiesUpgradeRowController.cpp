@@ -11,8 +11,9 @@ REGISTER_COMPONENT(AbilitiesUpgradeRowController,
                           levelUpgraded, levelUnUpgraded),
                    ACTIONS(OnBtnUpgradeClick));
 
-void AbilitiesUpgradeRowController::setDetail(int abilityIndex, const Zorv_ShipAbilityDetail& ability) {
+void AbilitiesUpgradeRowController::setDetail(int abilityIndex, const Zorv_ShipAbilityDetail& ability, Callback<int> onClicked) {
     index = abilityIndex;
+    OnAbilitiesUpgradeClicked = std::move(onClicked);
     imgAbilityType->sprite = ability.myInfo()->myAvatar;
     txtName->text = ability.myInfo()->myName;
     for (int pip = 0; pip < std::ssize(imgLevels); ++pip) {

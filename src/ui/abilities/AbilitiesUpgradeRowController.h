@@ -14,13 +14,12 @@ class AbilitiesUpgradeRowController : public Component {
     COMPONENT(AbilitiesUpgradeRowController, Component)
 
 public:
-    void setDetail(int abilityIndex, const Zorv_ShipAbilityDetail& ability);
+    void setDetail(int abilityIndex, const Zorv_ShipAbilityDetail& ability, Callback<int> onClicked);
     void OnBtnUpgradeClick() { OnAbilitiesUpgradeClicked(index); }
-
-    Callback<int> OnAbilitiesUpgradeClicked;
 
 private:
     int index = 0;
+    Callback<int> OnAbilitiesUpgradeClicked;
     Handle<Image> imgAbilityType;
     Handle<Text> txtName, txtCoin;
     Handle<SceneObject> btnUpgrade, txtNext, imgMineral, txtLevelMaxed;

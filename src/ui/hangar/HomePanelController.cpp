@@ -26,6 +26,7 @@
 #include "ui/home/BattleStarter.h"
 #include "ui/home/HomeScreenController.h"
 #include "ui/home/UpgradeHighlight.h"
+#include "meta/league/LeagueStatus.h"
 
 REGISTER_COMPONENT(HomePanelController,
                    FIELDS(shipPanelPrefab, dronesPanelPrefab, abilityPanelPrefab, preview, mask, btnDrone, btnShip,
@@ -61,12 +62,6 @@ int QuantityHeld(Consumable type) {
 bool CanAffordAnEgg() {
     return GameInfo().normalPetEggInfo.priceInfo.IsEnoughCash() ||
            GameInfo().specialPetEggInfo.priceInfo.IsEnoughCash();
-}
-
-bool CanAffordAShip() {
-    return std::ranges::any_of(Profile().shipData().listShipDetail, [](const auto& ship) {
-        return !ship->isUnLocked && ship->myInfo()->unlockPriceInfo <= Profile().diamond;
-    });
 }
 
 }  // namespace
@@ -183,7 +178,7 @@ void HomePanelController::CheckForUpgradableItem() {
     setBadge(*btnPowerUps[kAbilitySlot], Function::Ability,
              std::ranges::any_of(ship->listAbilitiesDetail, CanAffordUpgrade));
     setBadge(*btnDrone, Function::Drone, CanAffordAnEgg());
-    setBadge(*btnShip, Function::Ship, CanAffordAShip());
+    setBadge(*btnShip, Function::Ship, LeagueStatus::CanAffordShip());
 }
 
 // --- Buying

@@ -12,10 +12,9 @@
 #include "ui/hangar/HangarDisplay.h"
 
 REGISTER_COMPONENT(DroneDexDetailController,
-                   FIELDS(panelImage, textName, textDescription, toggleDrone, toggleBulletShot, toggleBulletElement,
-                          togglePetSpecies, imageBulletType, imageBulletElement, imgaePetSpecies, anim, soundBegin,
+                   FIELDS(panelImage, textName, textDescription, toggleDrone, imageBulletType, imageBulletElement, imgaePetSpecies, anim, soundBegin,
                           soundEnd, soundFlip),
-                   ACTIONS(ShowDescription, OnPlaySoundBegin, OnPlaySoundEnd, OnPlaySoundFlip));
+                   ACTIONS(OnClickButtonPet, OnClickButtonBulletType, OnClickButtonButtelElement, OnClickButtonPetSpecies, OnPlaySoundBegin, OnPlaySoundEnd, OnPlaySoundFlip));
 
 namespace {
 
@@ -28,6 +27,11 @@ std::string Masked(std::string name) {
 template <class Info>
 void ShowAvatar(const Info* info, Image& icon) {
     if (info) icon.sprite = info->myAvatar;
+}
+
+template <class Info>
+void Describe(const Info* info, Text& description) {
+    if (info) description.text = info->myDescription;
 }
 
 }  // namespace
@@ -49,7 +53,7 @@ Routine DroneDexDetailController::RoutineShow() {
 }
 
 void DroneDexDetailController::DoRefresh() {
-    const Zorv_IPetInfo& drone = *dronedexItem->petInfo;
+    const Zorv_IPetInfo& drone = Drone();
     const bool isOwn = dronedexItem->isOwn;
     ShowSilhouetteUnless(isOwn, *panelImage, drone.objectTemplate);
     textName->text =
@@ -58,19 +62,23 @@ void DroneDexDetailController::DoRefresh() {
     ShowAvatar(GameInfo().GetBulletElementInfo(drone.defaultBulletElement), *imageBulletElement);
     ShowAvatar(GameInfo().GetPetTypeInfo(drone.typePet), *imgaePetSpecies);
     toggleDrone->SetOn(true);
-    ShowDescription();
+    OnClickButtonPet(true);
 }
 
-void DroneDexDetailController::ShowDescription() {
-    if (!dronedexItem) return;
-    const auto describe = [this](const Toggle& toggle, const auto* info) {
-        if (toggle.IsOn() && info) textDescription->text = info->myDescription;
-    };
-    const Zorv_IPetInfo* drone = dronedexItem->petInfo;
-    describe(*toggleDrone, drone);
-    describe(*toggleBulletShot, GameInfo().GetBasicAttackInfo(drone->basicAtkType));
-    describe(*toggleBulletElement, GameInfo().GetBulletElementInfo(drone->defaultBulletElement));
-    describe(*togglePetSpecies, GameInfo().GetPetTypeInfo(drone->typePet));
+void DroneDexDetailController::OnClickButtonPet(bool isOn) {
+    if (isOn && dronedexItem) Describe(&Drone(), *textDescription);
+}
+
+void DroneDexDetailController::OnClickButtonBulletType(bool isOn) {
+    if (isOn && dronedexItem) Describe(GameInfo().GetBasicAttackInfo(Drone().basicAtkType), *textDescription);
+}
+
+void DroneDexDetailController::OnClickButtonButtelElement(bool isOn) {
+    if (isOn && dronedexItem) Describe(GameInfo().GetBulletElementInfo(Drone().defaultBulletElement), *textDescription);
+}
+
+void DroneDexDetailController::OnClickButtonPetSpecies(bool isOn) {
+    if (isOn && dronedexItem) Describe(GameInfo().GetPetTypeInfo(Drone().typePet), *textDescription);
 }
 
 void DroneDexDetailController::OnPlaySoundBegin() { AudioManager::PlaySound(soundBegin); }

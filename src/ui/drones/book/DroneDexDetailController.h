@@ -14,8 +14,11 @@ class DroneDexDetailController : public Component {
 public:
     RoutineHandle DoShow(const DroneDexItemController& cell);
 
-    // Puts the text of the toggle that is on into the description.
-    void ShowDescription();
+    // The four toggles: the one that goes on puts its text into the description.
+    void OnClickButtonPet(bool isOn);
+    void OnClickButtonBulletType(bool isOn);
+    void OnClickButtonButtelElement(bool isOn);
+    void OnClickButtonPetSpecies(bool isOn);
 
     // Events of the animation.
     void OnPlaySoundBegin();
@@ -28,10 +31,11 @@ public:
 private:
     Routine RoutineShow();
     void DoRefresh();
+    const Zorv_IPetInfo& Drone() const { return *dronedexItem->petInfo; }
 
     Handle<SceneObject> panelImage;
     Handle<Text> textName, textDescription;
-    Handle<Toggle> toggleDrone, toggleBulletShot, toggleBulletElement, togglePetSpecies;
+    Handle<Toggle> toggleDrone;  // Its group turns the other three off.
     Handle<Image> imageBulletType, imageBulletElement, imgaePetSpecies;
     Handle<Animator> anim;
     AudioClip soundBegin, soundEnd, soundFlip;

@@ -3,6 +3,7 @@
 #include "data/config/Zorv_GameInfomation.h"
 #include "engine/scene/Registration.h"
 #include "ui/hangar/HangarDisplay.h"
+#include "core/lists/FillCells.h"
 
 REGISTER_COMPONENT(PetSkillsItemController, FIELDS(imageIcon, textName, textDescription));
 REGISTER_COMPONENT(PetSkillsController, FIELDS(rowPrefab, rowsContainer), ACTIONS(OnClickButtonBack));
@@ -12,8 +13,5 @@ void PetSkillsItemController::SetValues(const Zorv_IPetAbilityInfo& petAbilityIn
 }
 
 void PetSkillsController::InitData() {
-    if (rowsContainer->ChildCount() > 0) return;
-    for (const Zorv_IPetAbilityInfo& skill : GameInfo().listPetAbilityInfo) {
-        rowPrefab.Make<PetSkillsItemController>(rowsContainer).SetValues(skill);
-    }
+    FillCells(rows, rowPrefab, rowsContainer, GameInfo().listPetAbilityInfo, &PetSkillsItemController::SetValues);
 }

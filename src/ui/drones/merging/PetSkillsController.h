@@ -31,4 +31,5 @@ public:
 private:
     Template rowPrefab;
     Handle<SceneObject> rowsContainer;
+    std::vector<Handle<PetSkillsItemController>> rows;
 };
