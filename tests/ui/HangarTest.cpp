@@ -11,11 +11,11 @@
 #include "data/records/Zorv_ShipData.h"
 #include "data/records/Zorv_UserData.h"
 #include "engine/canvas/controls/ScrollView.h"
+#include "support/Analytics.h"
 #include "support/GameTest.h"
 #include "ui/drones/SpareDroneList.h"
 #include "ui/home/HomeScreenController.h"
 #include "ui/navigation/PanelNavigationController.h"
-#include "support/Analytics.h"
 
 namespace {
 

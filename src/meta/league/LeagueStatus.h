@@ -1,4 +1,5 @@
-// What the league screens and the hangar ask of the current profile: where the player stands, and which buttons deserve a badge.
+// What the league screens and the hangar ask of the current profile: where the player stands, and which buttons deserve
+// a badge.
 #pragma once
 
 #include <cstdint>

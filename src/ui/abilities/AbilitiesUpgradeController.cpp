@@ -4,6 +4,7 @@
 
 #include "core/application/ApplicationManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/lists/FillCells.h"
 #include "data/DataManager.h"
 #include "data/config/Zorv_GameInfomation.h"
 #include "data/records/Zorv_AchievementData.h"
@@ -15,7 +16,6 @@
 #include "ui/abilities/ElementChangeController.h"
 #include "ui/hangar/HangarDisplay.h"
 #include "ui/home/HomeScreenController.h"
-#include "core/lists/FillCells.h"
 
 REGISTER_COMPONENT(AbilitiesUpgradeController,
                    FIELDS(abilityUpgradeDetailPanelPrefab, elementChangePanelPrefab, rowPrefab, rowsContainer,
@@ -51,9 +51,10 @@ void AbilitiesUpgradeController::UpdateUI() {
     }
 
     int index = 0;
-    FillCells(rowControllers, rowPrefab, rowsContainer, ship.listAbilitiesDetail, [&](AbilitiesUpgradeRowController& row, const Zorv_ShipAbilityDetail& ability) {
-        row.setDetail(index++, ability, {this, &Self::OnUpgradeAbilityClicked});
-    });
+    FillCells(rowControllers, rowPrefab, rowsContainer, ship.listAbilitiesDetail,
+              [&](AbilitiesUpgradeRowController& row, const Zorv_ShipAbilityDetail& ability) {
+                  row.setDetail(index++, ability, {this, &Self::OnUpgradeAbilityClicked});
+              });
     if (detailPanel && detailPanel->IsActive()) UpdateAbilityDetailPanel();
 }
 

@@ -11,7 +11,8 @@ REGISTER_COMPONENT(AbilitiesUpgradeRowController,
                           levelUpgraded, levelUnUpgraded),
                    ACTIONS(OnBtnUpgradeClick));
 
-void AbilitiesUpgradeRowController::setDetail(int abilityIndex, const Zorv_ShipAbilityDetail& ability, Callback<int> onClicked) {
+void AbilitiesUpgradeRowController::setDetail(int abilityIndex, const Zorv_ShipAbilityDetail& ability,
+                                              Callback<int> onClicked) {
     index = abilityIndex;
     OnAbilitiesUpgradeClicked = std::move(onClicked);
     imgAbilityType->sprite = ability.myInfo()->myAvatar;

@@ -20,13 +20,13 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Registration.h"
+#include "meta/league/LeagueStatus.h"
 #include "ui/abilities/AbilityPrices.h"
 #include "ui/hangar/FeatureLocks.h"
 #include "ui/hangar/HangarDisplay.h"
 #include "ui/home/BattleStarter.h"
 #include "ui/home/HomeScreenController.h"
 #include "ui/home/UpgradeHighlight.h"
-#include "meta/league/LeagueStatus.h"
 
 REGISTER_COMPONENT(HomePanelController,
                    FIELDS(shipPanelPrefab, dronesPanelPrefab, abilityPanelPrefab, preview, mask, btnDrone, btnShip,

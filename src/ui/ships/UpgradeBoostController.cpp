@@ -1,6 +1,7 @@
 #include "ui/ships/UpgradeBoostController.h"
 
 #include "core/application/ApplicationManager.h"
+#include "core/lists/FillCells.h"
 #include "data/DataManager.h"
 #include "data/config/PriceInfo.h"
 #include "data/records/BoostData.h"
@@ -36,11 +37,10 @@ void UpgradeBoostController::PanelWillAppear() {
 }
 
 void UpgradeBoostController::UpdateUI() {
-    const std::vector<BoostItemData>& boosts = Profile().boostData().boostItemDatas;
-    while (rowControllers.size() < boosts.size()) {
-        rowControllers.push_back(&rowTemplate.Make<UpgradeBoostRowController>(rowContainer));
-    }
-    for (size_t i = 0; i < boosts.size(); ++i) rowControllers[i]->SetData(boosts[i], {this, &Self::OnUpgradeClicked});
+    FillCells(rowControllers, rowTemplate, rowContainer, Profile().boostData().boostItemDatas,
+              [this](UpgradeBoostRowController& row, const BoostItemData& boost) {
+                  row.SetData(boost, {this, &Self::OnUpgradeClicked});
+              });
 }
 
 void UpgradeBoostController::OnUpgradeClicked(UpgradeBoostRowController& row) {

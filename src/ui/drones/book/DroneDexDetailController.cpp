@@ -12,9 +12,10 @@
 #include "ui/hangar/HangarDisplay.h"
 
 REGISTER_COMPONENT(DroneDexDetailController,
-                   FIELDS(panelImage, textName, textDescription, toggleDrone, imageBulletType, imageBulletElement, imgaePetSpecies, anim, soundBegin,
-                          soundEnd, soundFlip),
-                   ACTIONS(OnClickButtonPet, OnClickButtonBulletType, OnClickButtonButtelElement, OnClickButtonPetSpecies, OnPlaySoundBegin, OnPlaySoundEnd, OnPlaySoundFlip));
+                   FIELDS(panelImage, textName, textDescription, toggleDrone, imageBulletType, imageBulletElement,
+                          imgaePetSpecies, anim, soundBegin, soundEnd, soundFlip),
+                   ACTIONS(OnClickButtonPet, OnClickButtonBulletType, OnClickButtonButtelElement,
+                           OnClickButtonPetSpecies, OnPlaySoundBegin, OnPlaySoundEnd, OnPlaySoundFlip));
 
 namespace {
 

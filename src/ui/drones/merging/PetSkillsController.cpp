@@ -1,9 +1,9 @@
 #include "ui/drones/merging/PetSkillsController.h"
 
+#include "core/lists/FillCells.h"
 #include "data/config/Zorv_GameInfomation.h"
 #include "engine/scene/Registration.h"
 #include "ui/hangar/HangarDisplay.h"
-#include "core/lists/FillCells.h"
 
 REGISTER_COMPONENT(PetSkillsItemController, FIELDS(imageIcon, textName, textDescription));
 REGISTER_COMPONENT(PetSkillsController, FIELDS(rowPrefab, rowsContainer), ACTIONS(OnClickButtonBack));
