@@ -136,8 +136,9 @@ TEST_F(SaveFileTest, UnreadableFileThrowsAndIsNeverOverwritten) {
     }
 }
 
-TEST_F(SaveFileTest, CountAtItsLimitCanGoOnAndStillLoads) {
-    DataManager::SetInstance(DataManager::Load(R"({"gameCountForIntertitial":2147483647})"));
+TEST_F(SaveFileTest, ExtremeValuesAreBroughtBackToWherePlayCanGoOn) {
+    DataManager::SetInstance(DataManager::Load(R"({"gameCountForIntertitial":2147483647,"sensitive":0})"));
+    EXPECT_EQ(Profile().sensitive, 0.5f);
     ++Profile().gameCountForIntertitial;
 
     EXPECT_GT(DataManager::Load(DataManager::GenerateDataJsonString())->gameCountForIntertitial, 0);

@@ -11,6 +11,9 @@
 
 namespace {
 
+// The sliders' ends. A ship that cannot be steered never gets through the first battle, which has no pause menu.
+constexpr float kLowestSensitivity = 0.5f, kHighestSensitivity = 3;
+
 void Require(bool holds, const char* field) {
     if (!holds) throw JsonError(std::string(field) + " is out of range");
 }
@@ -147,6 +150,7 @@ void CheckPresent(const std::shared_ptr<Records>&... records) {
 }  // namespace
 
 void ProfileCheck::Accept(DataManager& profile) {
+    profile.sensitive = std::clamp(profile.sensitive, kLowestSensitivity, kHighestSensitivity);
     Require(profile.mineral >= 0, "mineral");
     Require(profile.diamond >= 0, "diamond");
     RequireNamed(profile.tutorialStage, "tutorialStage");
