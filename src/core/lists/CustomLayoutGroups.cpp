@@ -22,8 +22,8 @@ void CustomGridLayoutGroup::Arrange(Axis axis) {
     const float gap = (GetRect().GetWidth() - columns * cellSize.x) / (columns + 1);
     const std::vector<UiRect*> children = LaidOutChildren();
     for (int i = 0; i < std::ssize(children); ++i) {
-        const Vec2 offset{gap + (i % columns) * (gap + cellSize.x),
-                          padding.top + (i / columns) * (spacingY + cellSize.y)};
+        const int column = i % columns, row = i / columns;
+        const Vec2 offset{gap + column * (gap + cellSize.x), padding.top + row * (spacingY + cellSize.y)};
         Place(*children[i], axis, offset[axis], cellSize[axis]);
     }
 }

@@ -10,7 +10,7 @@
 namespace {
 
 bool HasArrivedIn(const std::string& scene) {
-    return Scenes::ActiveName() == scene && !Scenes::IsLoading() && !SceneLoader::isLoading && !SceneLoader::isLoading;
+    return Scenes::ActiveName() == scene && !Scenes::IsLoading() && !SceneLoader::isLoading;
 }
 
 void WaitForScene(Driver& driver, const Arguments& arguments) {

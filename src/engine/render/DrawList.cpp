@@ -12,6 +12,7 @@ constexpr float kLargestTileMagnification = 4;
 // Never zero.
 Vec2 NativeExtent(const Sprite& sprite, Vec2 uvSize) { return glm::max(glm::abs(uvSize) * sprite.Size(), Vec2(1e-3f)); }
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a library call for every vertex.
 std::uint8_t Byte(float value) { return std::uint8_t(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); }
 
 DrawList::Vertex Shade(const Paint& paint, Color tint, float opacity) {

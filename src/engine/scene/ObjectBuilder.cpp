@@ -145,8 +145,9 @@ std::unique_ptr<SceneObject> ObjectBuilder::CopyTree(const SceneObject& source, 
     copy->localRotation = source.localRotation;
     copy->localScale = source.localScale;
     for (const auto& original : source.components) {
-        const ComponentType& type = original->Type();
-        if (type.nativeType != typeid(*original) || !type.create) continue;
+        const Component& component = *original;
+        const ComponentType& type = component.Type();
+        if (type.nativeType != typeid(component) || !type.create) continue;
         Component& clone = copy->Attach(type.create());
         clone.enabled = original->enabled;
         clones[original.get()] = &clone;

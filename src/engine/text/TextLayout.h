@@ -18,8 +18,8 @@ BOOST_DESCRIBE_ENUM(Alignment, topLeft, top, topRight, left, center, right, bott
 
 // Where in a box that is, from (0, 0) at the bottom left to (1, 1) at the top right.
 inline Vec2 AlignmentPoint(Alignment alignment) {
-    const int index = static_cast<int>(alignment);
-    return {index % 3 * 0.5f, 1 - index / 3 * 0.5f};
+    const int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+    return {column * 0.5f, 1 - row * 0.5f};
 }
 
 struct TextFormat {

@@ -1,5 +1,7 @@
 #include "gameplay/survivors/weapons/RadaControler.h"
 
+#include <algorithm>
+
 #include "engine/physics/Shape.h"
 #include "engine/scene/Registration.h"
 #include "gameplay/survivors/weapons/MissileControler.h"
