@@ -9,8 +9,9 @@
 
 template <class Number>
 int ClampToInt(Number value) {
+    // In double, because a float cannot hold the largest int and would round past it.
     return static_cast<int>(
-        std::clamp<Number>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 inline int ClampedSum(int a, int b) { return ClampToInt(std::int64_t{a} + b); }
