@@ -68,6 +68,7 @@ DriveRequest ParseDriveCommandLine(int argc, char** argv, const std::string& com
     app.footer("Commands:\n" + commandList);
     AddSharedOptions(app, options);
     app.get_option("--data-dir")->required();
+    app.add_flag("--window", options.windowed, "Play in the real window, in real time and with sound");
     app.add_option("--seed", options.seed, "One seed and one script give one run");
     app.add_option_function<std::string>(
         "--now", [&options](const std::string& text) { options.now = ParseTime(text); },

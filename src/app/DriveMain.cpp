@@ -18,8 +18,8 @@ void Drive(const DriveRequest& request) {
     if (!fromInput) file.open(request.script);
     if (!file) throw std::runtime_error("cannot read the script " + request.script);
 
-    const GameHost game(request.options);
-    Driver(std::cout, request.options.seed).Run(fromInput ? std::cin : file, fromInput ? "script" : request.script);
+    GameHost game(request.options);
+    Driver(std::cout, request.options.seed, game.Loop()).Run(fromInput ? std::cin : file, fromInput ? "script" : request.script);
 }
 
 }  // namespace

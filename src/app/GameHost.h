@@ -16,6 +16,8 @@ public:
 
     // Until the player quits. Only for a windowed game.
     void Play();
+    // None without a window.
+    WindowLoop* Loop() { return windowLoop ? &*windowLoop : nullptr; }
 
 private:
     void Start(const LaunchOptions& options);

@@ -8,10 +8,12 @@
 #include <map>
 #include <stdexcept>
 
+#include "devtools/driver/FrameMeter.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/window/WindowLoop.h"
 
 namespace {
 
@@ -33,8 +35,10 @@ Driver::Command::Command(const std::string& name, const std::string& usage, Acti
     Commands()[name] = {usage, std::move(action)};
 }
 
-Driver::Driver(std::ostream& output, std::uint64_t seed)
-    : output(output), chance(~seed), exceptionsSeen(Log::ExceptionCount()) {}
+Driver::Driver(std::ostream& output, std::uint64_t seed, WindowLoop* window)
+    : output(output), chance(~seed), window(window), exceptionsSeen(Log::ExceptionCount()) {}
+
+Driver::~Driver() = default;
 
 void Driver::Run(std::istream& script, std::string_view scriptName) {
     // Nothing is started or laid out before the first frame.
@@ -55,13 +59,27 @@ std::string Driver::Usage() {
     return text;
 }
 
-void Driver::Step(bool draw) {
-    constexpr double kFrameTime = 1.0 / Engine::kFramesPerSecond;
-    if (Engine::InBackground())
-        Time::SkipReal(kFrameTime);
-    else
-        Engine::RunFrame(kFrameTime, draw);
+void Driver::Step() {
+    if (window) window->AwaitNextFrame();
+    meter ? meter->Measure([this] { RunFrame(); }) : RunFrame();
     FailOnLoggedException();
+}
+
+void Driver::RunFrame() {
+    constexpr double kFrameTime = 1.0 / Engine::kFramesPerSecond;
+    if (window) return window->RunFrame();
+    if (Engine::InBackground()) return Time::SkipReal(kFrameTime);
+    Engine::RunFrame(kFrameTime, meter && meter->IsDrawn());
+}
+
+void Driver::StartMeter(bool drawn) {
+    meter.reset();
+    meter = std::make_unique<FrameMeter>(drawn || window);
+}
+
+std::unique_ptr<FrameMeter> Driver::TakeMeter() {
+    if (!meter) throw std::runtime_error("no meter is running");
+    return std::move(meter);
 }
 
 void Driver::Wait(double seconds) {

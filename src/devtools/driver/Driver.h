@@ -9,12 +9,16 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "devtools/driver/Arguments.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+
+class FrameMeter;
+class WindowLoop;
 
 class Driver {
 public:
@@ -26,7 +30,9 @@ public:
 
     static constexpr double kUsualPatience = 30;  // seconds
 
-    Driver(std::ostream& output, std::uint64_t seed);
+    // Given the loop of a real window, it plays there in real time.
+    Driver(std::ostream& output, std::uint64_t seed, WindowLoop* window = nullptr);
+    ~Driver();
 
     // Runs lines until the script ends or the game quits. A failure throws with the script's name and line.
     void Run(std::istream& script, std::string_view scriptName);
@@ -34,7 +40,7 @@ public:
     static std::string Usage();
 
     // In the background only the clocks move, as in the window.
-    void Step(bool draw = false);
+    void Step();
     void Wait(double seconds);
     // False when the time ran out first.
     bool WaitUntil(const std::function<bool()>& condition, double seconds);
@@ -44,16 +50,23 @@ public:
     void Drag(Vec2 from, Vec2 to, int frames);
     void PressBack();
 
+    // Frames are measured, and perhaps drawn, until the meter is taken back.
+    void StartMeter(bool drawn);
+    std::unique_ptr<FrameMeter> TakeMeter();
+
     std::ostream& Output() { return output; }
     // For the driver's own choices, which must not disturb the game's generator.
     RandomStream& Chance() { return chance; }
 
 private:
+    void RunFrame();
     void RunLine(std::string_view line);
     void FailOnLoggedException();
 
     std::ostream& output;
     RandomStream chance;
+    WindowLoop* window;
+    std::unique_ptr<FrameMeter> meter;
     int exceptionsSeen;
     bool started = false;
 };

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Loads.h"
 #include "engine/core/Log.h"
 #include "engine/data/Reader.h"
 
@@ -15,9 +16,7 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;
-constexpr double kBytesPerSecond = kSampleRate * kChannels * sizeof(float);
 constexpr int kLoopForever = -1;
-constexpr int kAllVoices = -1;
 constexpr char kDefaultCategory[] = "SFX";
 
 Mixer* current = nullptr;
@@ -34,8 +33,19 @@ std::filesystem::path FindWaveFolder() {
 
 int MixerVolume(float volume) { return std::lround(volume * MIX_MAX_VOLUME); }
 
-void LimitMix(void* limiter, Uint8* bytes, int size) {
-    static_cast<Limiter*>(limiter)->Process({reinterpret_cast<float*>(bytes), size / sizeof(float)});
+// None unless the file is in the form that the synthesiser gives effects.
+std::vector<std::int16_t> ReadEffect(const std::string& file) {
+    SDL_AudioSpec form;
+    Uint8* bytes = nullptr;
+    Uint32 size = 0;
+    if (!SDL_LoadWAV(file.c_str(), &form, &bytes, &size)) return {};
+    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owner(bytes, SDL_FreeWAV);
+    if (form.format != AUDIO_S16SYS || form.channels != 1 || form.freq != kSampleRate) {
+        SDL_SetError("it is not 16-bit mono at %d Hz", kSampleRate);
+        return {};
+    }
+    const auto* samples = reinterpret_cast<const std::int16_t*>(bytes);
+    return {samples, samples + size / sizeof(std::int16_t)};
 }
 
 }  // namespace
@@ -54,20 +64,24 @@ Mixer::Mixer() : waveFolder(FindWaveFolder()), music(std::make_unique<Stream>())
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw std::runtime_error(problem);
     }
-    Mix_AllocateChannels(VoicePool::kSize);
-    Mix_SetPostMix(LimitMix, &limiter);
+    Mix_SetPostMix(FinishMix, this);
     current = this;
 }
 
 Mixer::~Mixer() {
     current = nullptr;
     StopMusic();
-    effects.clear();
     // Only now: the mixer's thread may write another buffer at any moment, and it must not go out unlimited.
     Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Mixer::FinishMix(void* mixer, std::uint8_t* bytes, int size) {
+    const std::span mix(reinterpret_cast<float*>(bytes), size / sizeof(float));
+    static_cast<Mixer*>(mixer)->sounding.MixInto(mix);
+    static_cast<Mixer*>(mixer)->limiter.Process(mix);
 }
 
 std::string Mixer::WaveFile(AudioClip clip) const { return waveFolder / (clip.Path() + ".wav"); }
@@ -82,25 +96,28 @@ const Mixer::Effect& Mixer::EffectOf(AudioClip clip) {
         effect.limits.voices = playback->Get("voices", effect.limits.voices);
         effect.limits.interval = playback->Get("interval", effect.limits.interval);
     }
-    effect.samples.reset(Mix_LoadWAV(WaveFile(clip).c_str()), Mix_FreeChunk);
-    if (!effect.samples) Log::Error("Cannot load {}: {}", WaveFile(clip), Mix_GetError());
+    Loads::Note("sound", clip.Path());
+    effect.samples = ReadEffect(WaveFile(clip));
+    if (effect.samples.empty()) Log::Error("Cannot load {}: {}", WaveFile(clip), Mix_GetError());
     return effect;
+}
+
+void Mixer::LoadAllEffects() {
+    for (const std::string& name : Resources::List("Audio/Sounds")) EffectOf(AudioClip::FindSound(name));
 }
 
 void Mixer::PlayEffect(AudioClip clip) {
     const Effect& effect = EffectOf(clip);
-    if (isSuspended || !effect.samples) return;
+    if (isSuspended || effect.samples.empty()) return;
     const double now = SDL_GetTicks64() / 1000.0;
-    const std::optional<int> voice = voices.Claim(clip, effect.limits, now, effect.samples->alen / kBytesPerSecond);
-    if (!voice) return;
-    Mix_Volume(*voice, MixerVolume(Audio::CategoryVolume(effect.category)));
-    Mix_PlayChannel(*voice, effect.samples.get(), 0);
+    const std::optional<int> voice = voices.Claim(clip, effect.limits, now, double(effect.samples.size()) / kSampleRate);
+    if (voice) sounding.Start(*voice, effect.samples, Audio::CategoryVolume(effect.category));
 }
 
 void Mixer::RefreshEffectVolumes() {
     for (int voice = 0; voice < VoicePool::kSize; ++voice) {
         const AudioClip clip = voices.ClipOf(voice);
-        if (clip) Mix_Volume(voice, MixerVolume(Audio::CategoryVolume(EffectOf(clip).category)));
+        if (clip) sounding.SetVolume(voice, Audio::CategoryVolume(EffectOf(clip).category));
     }
 }
 
@@ -123,7 +140,7 @@ void Mixer::SetMusicVolume(float volume) { Mix_VolumeMusic(MixerVolume(volume));
 
 void Mixer::SetSuspended(bool suspended) {
     isSuspended = suspended;
-    if (suspended) Mix_HaltChannel(kAllVoices);
+    if (suspended) sounding.StopAll();
     RefreshMusicPause();
 }
 

@@ -6,12 +6,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/EffectVoices.h"
 #include "engine/audio/Limiter.h"
 #include "engine/audio/VoicePool.h"
-
-struct Mix_Chunk;
 
 class Mixer {
 public:
@@ -24,6 +24,8 @@ public:
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
+    // Otherwise each is read when it is first played.
+    void LoadAllEffects();
     void PlayEffect(AudioClip clip);
     // Gives every sounding effect its category's present volume.
     void RefreshEffectVolumes();
@@ -38,18 +40,21 @@ public:
 private:
     struct Stream;
     struct Effect {
-        std::shared_ptr<Mix_Chunk> samples;  // null when the file could not be loaded
+        std::vector<std::int16_t> samples;  // none when the file could not be loaded
         std::string category;
         VoiceLimits limits;
     };
+
+    static void FinishMix(void* mixer, std::uint8_t* bytes, int size);
 
     const Effect& EffectOf(AudioClip clip);
     std::string WaveFile(AudioClip clip) const;
     void RefreshMusicPause();
 
     std::filesystem::path waveFolder;
-    std::map<std::string, Effect> effects;  // loaded when first played
+    std::map<std::string, Effect> effects;
     VoicePool voices;
+    EffectVoices sounding;
     Limiter limiter;
     std::unique_ptr<Stream> music;
     bool isMusicPaused = false;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/core/Files.h"
+#include "engine/core/Loads.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ const DataNode& Resources::Document(std::string_view folder, std::string_view na
     const std::string file = FileName(folder, name);
     if (const auto known = library.documents.find(file); known != library.documents.end()) return known->second;
 
+    Loads::Note("file", file);
     const DataNode written = DataNode::Parse(ReadText(file), file);
     library.beingResolved.insert(file);
     try {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Prefetch.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BroadPhase.h"
 #include "engine/scene/ComponentType.h"
@@ -106,7 +107,12 @@ void Contacts::MeasureShapes() {
     // One pass drops the dead and measures the rest: with thousands of shapes, fetching each is the main cost.
     state.broadPhase.Clear();
     auto kept = state.entries.begin();
-    for (Entry& entry : state.entries) {
+    for (std::size_t i = 0; i < state.entries.size(); ++i) {
+        if (i + kPrefetchDistance < state.entries.size()) {
+            Prefetch(state.entries[i + kPrefetchDistance].shape.Get());
+            if (const Shape* soon = state.entries[i + kPrefetchDistance / 2].shape) Prefetch(&soon->Object());
+        }
+        Entry& entry = state.entries[i];
         if (!IsCurrent(entry)) continue;
         Shape& shape = *entry.shape;
         entry.volume = shape.WorldVolume();
@@ -124,6 +130,8 @@ void Contacts::FindTouches() {
     State& state = Shared();
     std::swap(state.touches, state.lastTouches);
     state.touches.clear();
+    // Touches are found in the order of their pairs, so the last step's are passed through once.
+    auto last = state.lastTouches.begin();
     for (const Entry& entry : state.entries) {
         if (!entry.isHeard) continue;
         state.broadPhase.Query(entry.volume.GetBounds(entry.travelled), state.nearby);
@@ -134,8 +142,9 @@ void Contacts::FindTouches() {
             const std::optional<float> time = FirstTouch(entry.volume, entry.travelled - other.travelled, other.volume);
             if (!time || !Hears(*entry.shape, *other.shape)) continue;
             const Touch touch{entry.shape, other.shape, entry.life, other.life, *time};
+            while (last != state.lastTouches.end() && last->Pair() < touch.Pair()) ++last;
             // Two that were touching are swept no further: they have parted unless they overlap now.
-            const bool wasTouching = std::ranges::binary_search(state.lastTouches, touch.Pair(), {}, &Touch::Pair);
+            const bool wasTouching = last != state.lastTouches.end() && last->Pair() == touch.Pair();
             if (!wasTouching || Overlap(entry.volume, other.volume)) state.touches.push_back(touch);
         }
     }

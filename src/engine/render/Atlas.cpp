@@ -1,8 +1,12 @@
 #include "engine/render/Atlas.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "engine/core/Loads.h"
 #include "engine/render/gl/Texture.h"
 
 namespace {
@@ -18,6 +22,8 @@ constexpr int kWhiteSide = 4;
 constexpr float kBudgetBytes = 58 << 20;
 // A raster serves from a little magnified to about halved, beyond which linear filtering starts to skip pixels.
 constexpr float kCoarsestFit = 0.8f, kFinestFit = 1.9f;
+// Frames for which a preloaded raster of the wrong size will do.
+constexpr int kMakeshiftFrames = 45;
 // A window being dragged to a new size keeps its art until the scale is this far off.
 constexpr float kResizeTolerance = 0.1f;
 
@@ -76,6 +82,7 @@ Atlas::Atlas() { Clear(); }
 Atlas::~Atlas() = default;
 
 void Atlas::BeginFrame(Vec2 screenSize) {
+    ++frame;
     if (firstFrameByteSize == 0) firstFrameByteSize = byteSize;
     const float scale = std::min(screenSize.x / kCanvasSize.x, screenSize.y / kCanvasSize.y);
     const float budget = kBudgetBytes * std::max(1.0f, 4 * scale * scale);
@@ -97,6 +104,7 @@ const Raster& Atlas::ForScale(SpriteSource& sprite, float scale, bool tiled) {
     // A sliced image is stretched only where it is plain, and its rim keeps the canvas's scale.
     if (!sprite.border.IsEmpty() || !(scale > 0)) scale = canvasScale;
     if (const Raster* raster = FindNear(sprite, LimitScale(sprite, scale), tiled)) return *raster;
+    if (const Raster* raster = FindMakeshift(sprite, tiled)) return *raster;
     const float step = LimitScale(sprite, canvasScale * StepAtLeast(scale / canvasScale));
     const auto same = std::ranges::find_if(
         sprite.rasters, [&](const Raster& raster) { return raster.scale == step && raster.tiled == tiled; });
@@ -130,14 +138,25 @@ const Raster* Atlas::FindNear(SpriteSource& sprite, float scale, bool tiled) {
     return best;
 }
 
+const Raster* Atlas::FindMakeshift(SpriteSource& sprite, bool tiled) {
+    if (preloading) return nullptr;
+    if (std::exchange(sprite.lastMisfit, frame) < frame - 1) sprite.firstMisfit = frame;
+    if (frame - sprite.firstMisfit >= kMakeshiftFrames) return nullptr;
+    const Raster* finest = nullptr;
+    for (const Raster& raster : sprite.rasters) {
+        if (raster.preloaded && raster.tiled == tiled && (!finest || raster.scale > finest->scale)) finest = &raster;
+    }
+    return finest;
+}
+
 const Raster& Atlas::Add(SpriteSource& sprite, float scale, bool tiled) {
     using Kind = SpriteSource::Kind;
     const Vec2 wanted = glm::max(glm::round(sprite.size * scale), Vec2(1));
+    Loads::Note("picture", fmt::format("{} {}x{}", sprite.name, wanted.x, wanted.y));
     const Bitmap bitmap = sprite.paint(int(wanted.x), int(wanted.y));
     const Vec2 size(bitmap.width, bitmap.height);
-    if (sprite.kind == Kind::Drawing || sprite.kind == Kind::DrawingPart) ++drawingsRasterised;
 
-    Raster& raster = sprite.rasters.emplace_back(Raster{.scale = scale, .tiled = tiled});
+    Raster& raster = sprite.rasters.emplace_back(Raster{.scale = scale, .tiled = tiled, .preloaded = preloading});
     const PixelRect whole{0, 0, bitmap.width, bitmap.height};
     const PixelRect ink = bitmap.InkBounds();
     raster.inkMin = Vec2(ink.x, bitmap.height - ink.y - ink.height) / size;

@@ -18,6 +18,8 @@ public:
     // Between frames: follows the screen's size and keeps to the budget.
     void BeginFrame(Vec2 screenSize);
     void Clear();
+    // What is rasterised meanwhile is at its resting size, and serves too while an animation passes through others.
+    void SetPreloading(bool value) { preloading = value; }
 
     // Sharp when drawn at that many screen pixels to a native unit.
     const Raster& ForScale(SpriteSource& sprite, float scale, bool tiled);
@@ -27,8 +29,6 @@ public:
     const Raster& White(const Texture* preferred);
 
     std::size_t ByteSize() const { return byteSize; }
-    // How many pieces of SVG art have been rasterised so far.
-    int DrawingsRasterised() const { return drawingsRasterised; }
 
 private:
     struct Page;
@@ -38,6 +38,7 @@ private:
     };
 
     const Raster* FindNear(SpriteSource& sprite, float scale, bool tiled);
+    const Raster* FindMakeshift(SpriteSource& sprite, bool tiled);
     const Raster& Add(SpriteSource& sprite, float scale, bool tiled);
     Spot Allocate(int width, int height);
     Page& AddPage();
@@ -46,8 +47,9 @@ private:
     std::vector<std::unique_ptr<Texture>> textures;
     std::vector<std::unique_ptr<Page>> pages;
     float canvasScale = 0;  // screen pixels to a canvas unit
+    bool preloading = false;
+    std::int64_t frame = 0;
     std::uint64_t generation = 0;
     std::size_t byteSize = 0;
     std::size_t firstFrameByteSize = 0;  // what was needed straight after the last clearing
-    int drawingsRasterised = 0;
 };

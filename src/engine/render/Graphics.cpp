@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -26,8 +27,7 @@ struct Device {
 
 struct PreloadRequest {
     std::int64_t frame;
-    float density;
-    std::function<std::vector<Sprite>()> sprites;
+    std::function<void(DrawList&)> rehearsal;
 };
 
 // Released by Close and never by a static destructor, which could run after the GL driver's own.
@@ -42,22 +42,22 @@ Device& AnyDevice() {
     return *device;
 }
 
-void RunPreloads(Atlas& atlas) {
-    if (std::exchange(forgetArt, false)) atlas.Clear();
+void RunPreloads(Device& on) {
+    if (std::exchange(forgetArt, false)) on.atlas.Clear();
+    on.atlas.SetPreloading(true);
     for (const PreloadRequest& request : std::exchange(preloads, {})) {
-        for (const Sprite& sprite : request.sprites())
-            if (sprite) atlas.ForDensity(*sprite.Source(), request.density, false);
+        on.list.Begin(Screen::Size());
+        Guarded([&] { request.rehearsal(on.list); });
     }
+    on.atlas.SetPreloading(false);
 }
 
 const DrawList& Compose(Device& on) {
-    const int rasterisedBefore = on.atlas.DrawingsRasterised();
     on.list.Begin(Screen::Size());
     Camera::DrawAll(on.list);
     if (drawOverlay) Guarded([&] { drawOverlay(on.list); });
     lastFrame = {.drawCalls = int(on.list.Batches().size()),
                  .triangles = int(on.list.Indices().size() / 3),
-                 .drawingsRasterised = on.atlas.DrawingsRasterised() - rasterisedBefore,
                  .textureBytes = on.atlas.ByteSize()};
     return on.list;
 }
@@ -77,7 +77,7 @@ void Graphics::SetOverlay(void (*draw)(DrawList&)) { drawOverlay = draw; }
 void Graphics::DrawFrame() {
     Device& on = AnyDevice();
     on.atlas.BeginFrame(Screen::Size());
-    Guarded([&] { RunPreloads(on.atlas); });
+    RunPreloads(on);
     if (!on.visible) return on.renderer.DrawUnseen(Compose(on), Screen::Width(), Screen::Height());
     on.renderer.Draw(Compose(on), on.window->ScreenArea());
     on.window->Present();
@@ -104,8 +104,8 @@ Bitmap Graphics::Capture(const Camera& camera, glm::ivec2 size) {
 
 std::string Graphics::CapturePng() { return Capture().EncodePng(); }
 
-void Graphics::Preload(float density, std::function<std::vector<Sprite>()> sprites) {
-    preloads.push_back({Time::Frame(), density, std::move(sprites)});
+void Graphics::Preload(std::function<void(DrawList&)> rehearsal) {
+    preloads.push_back({Time::Frame(), std::move(rehearsal)});
 }
 
 void Graphics::ForgetArt() {

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
@@ -18,7 +17,6 @@ struct Bitmap;
 struct FrameStatistics {
     int drawCalls = 0;
     int triangles = 0;
-    int drawingsRasterised = 0;  // pieces of art that the frame had to wait for; preloading is not counted
     std::size_t textureBytes = 0;
 };
 
@@ -41,9 +39,9 @@ public:
     // What one camera sees, at any size; transparent where it draws nothing.
     static Bitmap Capture(const Camera& camera, glm::ivec2 size);
 
-    // Has sprites rasterised before the next frame is drawn, at a multiple of the canvas's resolution. They are listed
-    // only then, and a Capture does not wait for them.
-    static void Preload(float density, std::function<std::vector<Sprite>()> sprites);
+    // Called before the next frame is drawn, with a list that is never shown: what it draws is then in the atlas. A
+    // Capture does not wait for it.
+    static void Preload(std::function<void(DrawList&)> rehearsal);
     // Empties the atlas before the next frame, so that what is preloaded then shares a page.
     static void ForgetArt();
 };

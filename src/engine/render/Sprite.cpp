@@ -11,10 +11,10 @@
 
 namespace {
 
-std::shared_ptr<SpriteSource> SourceOfPixels(Bitmap pixels, SpriteSource::Kind kind) {
+std::shared_ptr<SpriteSource> SourceOfPixels(Bitmap pixels) {
     if (pixels.bytes.empty()) return nullptr;
     auto source = std::make_shared<SpriteSource>();
-    source->kind = kind;
+    source->kind = SpriteSource::Kind::Photo;
     source->size = Vec2(pixels.width, pixels.height);
     source->paint = [pixels = std::move(pixels)](int width, int height) {
         Bitmap bitmap = pixels;
@@ -48,17 +48,23 @@ Sprite Sprite::Load(std::string_view path) {
 }
 
 Sprite Sprite::Decode(std::string_view bytes) {
-    if (std::optional<Bitmap> photo = Bitmap::Decode(bytes))
-        return Sprite(SourceOfPixels(std::move(*photo), SpriteSource::Kind::Photo));
+    if (std::optional<Bitmap> photo = Bitmap::Decode(bytes)) return Sprite(SourceOfPixels(std::move(*photo)));
     return Sprite(SourceOfSvg(bytes));
 }
 
 Sprite Sprite::FromPixels(int width, int height, std::span<const std::uint8_t> rgba) {
-    return Sprite(SourceOfPixels(Bitmap::FromStraightAlpha(width, height, rgba), SpriteSource::Kind::Photo));
+    return Sprite(SourceOfPixels(Bitmap::FromStraightAlpha(width, height, rgba)));
 }
 
 Sprite Sprite::FromCoverage(int width, int height, std::span<const std::uint8_t> alpha) {
-    return Sprite(SourceOfPixels(Bitmap::FromCoverage(width, height, alpha), SpriteSource::Kind::Glyph));
+    if (alpha.empty()) return {};
+    auto source = std::make_shared<SpriteSource>();
+    source->kind = SpriteSource::Kind::Glyph;
+    source->size = Vec2(width, height);
+    source->paint = [width, height, kept = std::vector(alpha.begin(), alpha.end())](int, int) {
+        return Bitmap::FromCoverage(width, height, kept);
+    };
+    return Sprite(std::move(source));
 }
 
 const std::string& Sprite::Name() const {

@@ -1,9 +1,11 @@
 #include "engine/routines/RoutineScheduler.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -42,6 +44,7 @@ public:
 
     void Push(Routine routine) {
         routine.frame.promise().task = this;
+        innermostFrame = routine.frame;
         calls.push_back({std::move(routine), waitCount});
     }
 
@@ -53,6 +56,9 @@ public:
         ++waitCount;
     }
 
+    Pass AwaitedPass() const { return pass; }
+    const void* InnermostFrame() const { return innermostFrame.address(); }
+
     void ResumeIfDue(Pass current) {
         if (pass != current || !IsAlive() || begunInPass == PassNumber(pass)) return;
         if (!Guarded([this] { IsWaitOver() ? RunToNextWait() : void(); })) Stop();
@@ -61,7 +67,7 @@ public:
     void RunToNextWait() {
         const unsigned waitsBefore = waitCount;
         while (IsAlive() && waitCount == waitsBefore) {
-            const Routine::Frame frame = calls.back().routine.frame;
+            const Routine::Frame frame = innermostFrame;
             frame.resume();
             if (!frame.done()) continue;
             if (frame.promise().exception) std::rethrow_exception(frame.promise().exception);
@@ -69,6 +75,7 @@ public:
             const bool hasYielded = calls.back().waitsAtStart != waitCount;
             calls.pop_back();
             if (calls.empty()) return Stop();
+            innermostFrame = calls.back().routine.frame;
             if (!hasYielded) BeginWait(NextFrame());
         }
     }
@@ -94,13 +101,24 @@ private:
     double dueTime = 0;
     Wait wait;
     unsigned waitCount = 0;
+    Routine::Frame innermostFrame;
     std::vector<Call> calls;
 };
 
 namespace {
 
+// Bytes; enough for a short routine's variables.
+constexpr std::size_t kUsualFrameSize = 128;
+
+// A task with what a pass needs in order to skip it without fetching it.
+struct Scheduled {
+    std::unique_ptr<RoutineTask> task;
+    Handle<RoutineTask> alive = task.get();
+    std::optional<Pass> awaited;  // Unknown until a pass has looked.
+};
+
 // Never destroyed: at exit the routines' variables may refer to objects that have already gone.
-std::vector<std::unique_ptr<RoutineTask>>& tasks = *new std::vector<std::unique_ptr<RoutineTask>>;
+std::vector<Scheduled>& tasks = *new std::vector<Scheduled>;
 
 }  // namespace
 
@@ -117,7 +135,8 @@ void RoutineHandle::Stop() const {
 Wait RoutineHandle::operator co_await() const { return {.kind = Wait::Kind::Ending, .ending = task}; }
 
 RoutineTask& RoutineScheduler::Add(Routine routine) {
-    return *tasks.emplace_back(std::make_unique<RoutineTask>(std::move(routine)));
+    tasks.push_back({std::make_unique<RoutineTask>(std::move(routine))});
+    return *tasks.back().task;
 }
 
 void RoutineScheduler::RunFirstStep(RoutineTask& task) {
@@ -127,14 +146,23 @@ void RoutineScheduler::RunFirstStep(RoutineTask& task) {
 void RoutineScheduler::Resume(Pass pass) {
     if (pass == Pass::FixedStep) ++fixedPasses;
     if (pass == Pass::EndOfFrame) ++endOfFramePasses;
-    for (std::size_t i = 0; i < tasks.size(); ++i) tasks[i]->ResumeIfDue(pass);
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        if (tasks[i].awaited.value_or(pass) != pass) continue;
+        if (i + kPrefetchDistance < tasks.size()) {
+            Prefetch(tasks[i + kPrefetchDistance].task.get());
+            Prefetch(tasks[i + kPrefetchDistance / 2].task->InnermostFrame(), kUsualFrameSize);
+        }
+        RoutineTask& task = *tasks[i].task;
+        task.ResumeIfDue(pass);
+        tasks[i].awaited = task.AwaitedPass();
+    }
 }
 
 void RoutineScheduler::Sweep() {
     // Freed only after the list is whole again: a routine's variables may start or stop others as they go.
     std::vector<std::unique_ptr<RoutineTask>> ended;
-    for (auto& task : tasks) {
-        if (!task->IsAlive()) ended.push_back(std::move(task));
+    for (Scheduled& scheduled : tasks) {
+        if (!scheduled.alive) ended.push_back(std::move(scheduled.task));
     }
-    if (!ended.empty()) std::erase(tasks, nullptr);
+    if (!ended.empty()) std::erase_if(tasks, [](const Scheduled& scheduled) { return !scheduled.task; });
 }

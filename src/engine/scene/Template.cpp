@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/Loads.h"
 #include "engine/data/Resources.h"
 #include "engine/scene/ObjectBuilder.h"
 
@@ -37,6 +38,7 @@ const SceneObject& Template::Prototype() const {
 
     const DataNode& document = Resources::Document("Templates", entry->path);
     if (std::exchange(entry->beingBuilt, true)) document.Fail("the template needs itself in order to load");
+    Loads::Note("template", entry->path);
     try {
         entry->prototype = ObjectBuilder::Build(document, std::string(Name()));
     } catch (...) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/Loads.h"
 #include "engine/render/DrawList.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Typeface.h"
@@ -36,6 +37,7 @@ int RasterSize(float pixels) {
 
 GlyphPicture MakePicture(const GlyphKey& key) {
     const float em = key.pixelSize;
+    Loads::Note("glyph", fmt::format("{} {} b{} o{} s{}", char(key.character), key.pixelSize, key.bold, key.outline, key.shadow));
     const GlyphBitmap bitmap =
         Typeface::Get(key.bold).Rasterise(key.character, key.pixelSize).Grown(key.outline * em, key.shadow * em);
     if (bitmap.coverage.empty()) return {};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Prefetch.h"
 #include "engine/core/Time.h"
 
 // The value of an object that a tween changes.
@@ -203,6 +204,14 @@ Wait Tween::operator co_await() const { return {.kind = Wait::Kind::Ending, .end
 void Tween::StepAll() {
     // Tweens started by a completion make their first step in the next frame.
     const std::size_t count = running.size();
-    for (std::size_t i = 0; i < count; ++i) running[i]->Step();
-    std::erase_if(running, [](const auto& state) { return !state->IsAlive(); });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kPrefetchDistance < count) {
+            Prefetch(running[i + kPrefetchDistance].get());
+            Prefetch(running[i + kPrefetchDistance / 2]->object.Get());
+        }
+        running[i]->Step();
+        if (running[i]->IsAlive()) std::swap(running[kept++], running[i]);
+    }
+    running.erase(running.begin() + kept, running.begin() + count);
 }

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <csignal>
 #include <optional>
 #include <thread>
@@ -15,8 +14,6 @@
 #include "engine/window/Window.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 std::chrono::nanoseconds FramePeriod() { return std::chrono::nanoseconds{1'000'000'000 / Engine::TargetFrameRate()}; }
 
@@ -44,29 +41,33 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 
 }  // namespace
 
-WindowLoop::WindowLoop(Window& window) : window(window) {
+WindowLoop::WindowLoop(Window& window) : window(window), lastFrame(Clock::now()), due(lastFrame) {
     for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { signalled = 1; });
     FitScreen();
 }
 
 void WindowLoop::Run() {
-    Clock::time_point last = Clock::now() - FramePeriod(), due = Clock::now();
-    const auto lap = [&last] {
-        const Clock::time_point now = Clock::now();
-        return std::chrono::duration<double>(now - std::exchange(last, now)).count();
-    };
+    due = Clock::now();
+    lastFrame = due - FramePeriod();
     while (!signalled && !Engine::WantsToQuit()) {
-        for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event);
-        if (Engine::InBackground()) {
-            SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
-            Time::SkipReal(lap());
-            continue;
-        }
-        Engine::RunFrame(lap(), true);
-        // Not every display paces us, and some are faster than the game needs.
-        due = std::max(due + FramePeriod(), Clock::now());
-        std::this_thread::sleep_until(due);
+        RunFrame();
+        AwaitNextFrame();
     }
+}
+
+void WindowLoop::AwaitNextFrame() {
+    if (Engine::InBackground()) SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
+    // Not every display paces us, and some are faster than the game needs.
+    due = std::max(due + FramePeriod(), Clock::now());
+    std::this_thread::sleep_until(due);
+}
+
+void WindowLoop::RunFrame() {
+    if (signalled) return Engine::RequestQuit();
+    for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event);
+    const Clock::time_point now = Clock::now();
+    const double seconds = std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count();
+    Engine::InBackground() ? Time::SkipReal(seconds) : Engine::RunFrame(seconds, true);
 }
 
 // SDL reports the first finger on a touch screen as the mouse too.

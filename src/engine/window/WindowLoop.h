@@ -3,6 +3,8 @@
 // the window, SIGINT and SIGTERM are quitting.
 #pragma once
 
+#include <chrono>
+
 class Window;
 union SDL_Event;
 
@@ -12,10 +14,17 @@ public:
 
     void Run();
 
+    // The two halves of a turn of the loop, for the driver.
+    void AwaitNextFrame();
+    void RunFrame();
+
 private:
+    using Clock = std::chrono::steady_clock;
+
     void Dispatch(const SDL_Event& event);
     void OnWindowChange(int change);
     void FitScreen();
 
     Window& window;
+    Clock::time_point lastFrame, due;
 };

@@ -7,6 +7,7 @@
 #include "data/DataManager.h"
 #include "data/config/GamePlayModeInfo.h"
 #include "engine/pool/Pool.h"
+#include "engine/preload/Preloader.h"
 #include "engine/scene/Registration.h"
 #include "gameplay/battle/GamePlayManager.h"
 #include "gameplay/waves/BattleWatchers.h"
@@ -52,6 +53,7 @@ void WaveManager::Install() {
     rules = WaveRuleCycle(*gamePlayModeInfo);
     PrefillForLeague(mainMonsterTemplates, kPrefilledMonsters);
     PrefillForLeague(bossTemplates, 1);
+    Preloader::PreloadWorldArt(gamePlayModeInfo->wavePatterns);
 }
 
 void WaveManager::Run() {

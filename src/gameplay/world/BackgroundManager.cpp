@@ -4,7 +4,6 @@
 
 #include "data/config/GamePlayModeInfo.h"
 #include "engine/core/Time.h"
-#include "engine/render/ArtPreloader.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Registration.h"
@@ -35,7 +34,6 @@ void BackgroundManager::InstallWorld(const GamePlayModeInfo& mode) {
     if (tiles.size() == 1) tiles.push_back(tiles.front());
     backgrounds.clear();
     for (Template tile : tiles) backgrounds.push_back(&tile.Make<Background>(&Object()));
-    ArtPreloader::PreloadWorldArt(Object());
     ArrangeRoad();
     isMoving = true;
 }

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/core/Loads.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -122,14 +123,17 @@ TEST_F(RenderTest, PerspectivePointsAgreeWithThePicture) {
 }
 
 TEST_F(RenderTest, PreloadedArtIsNotRasterisedAgainAndSharesOneDrawCall) {
-    Make("ArtPreloader: {world: [Monsters]}");
+    Make("Preloader: {world: [Monsters]}");
     Graphics::DrawFrame();
 
     Make("art: Monsters/Buzzle");
     Make("{art: Monsters/Nipper, scale: 3}");
     Make("SpriteRenderer: {sprite: 'Monsters/Imp#body', additive: true, flashAmount: 1}");
+    std::vector<std::string> loads;
+    Loads::RecordInto(&loads);
     Graphics::DrawFrame();
-    EXPECT_EQ(Graphics::LastFrame().drawingsRasterised, 0);
+    Loads::RecordInto(nullptr);
+    EXPECT_EQ(loads, std::vector<std::string>());
     EXPECT_EQ(Graphics::LastFrame().drawCalls, 2) << "the sky and the sprites";
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/core/Files.h"
+#include "engine/core/Loads.h"
 #include "engine/data/Resources.h"
 #include "engine/render/art/SpriteSource.h"
 
@@ -19,6 +20,7 @@ const SvgDocument* Open(std::string_view path) {
     if (file == lastFile) return last.get();
     const auto text = Files::Read(Resources::Root() / file);
     if (!text) return nullptr;
+    Loads::Note("file", file);
     last = std::make_unique<SvgDocument>(*text, file);
     lastFile = file;
     return last.get();

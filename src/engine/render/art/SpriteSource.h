@@ -19,6 +19,7 @@ struct Raster {
     float scale = 1;               // pixels to a native unit
     bool opaque = false;
     bool tiled = false;
+    bool preloaded = false;
 };
 
 struct SpriteSource {
@@ -34,5 +35,6 @@ struct SpriteSource {
     std::function<Bitmap(int width, int height)> paint;
 
     std::list<Raster> rasters;
+    std::int64_t firstMisfit = 0, lastMisfit = 0;  // the latest run of frames in which none of them fitted
     std::uint64_t atlasGeneration = 0;  // the rasters are stale once the atlas has moved on
 };

@@ -1,0 +1,21 @@
+// For the passes over every tween, routine and shape: with thousands of them, most of the time goes on waiting for
+// memory, so each pass asks for what it will need a few items later.
+#pragma once
+
+#include <cstddef>
+
+// Items. What an item points to is fetched half as far ahead, once the item itself has arrived.
+inline constexpr std::size_t kPrefetchDistance = 16;
+
+// Harmless on any address, null included.
+inline void Prefetch(const void* address, std::size_t bytes) {
+    constexpr std::size_t kCacheLine = 64;
+    for (std::size_t offset = 0; offset < bytes + kCacheLine - 1; offset += kCacheLine) {
+        __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::size_t>(address) + offset));
+    }
+}
+
+template <class T>
+void Prefetch(const T* object) {
+    Prefetch(object, sizeof(T));
+}

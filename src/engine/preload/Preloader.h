@@ -1,0 +1,30 @@
+// Put on an object of a scene that must not stutter. Before the scene's first frame is drawn, behind the loading
+// screen, the atlas is emptied and the art of every object in the scene by then, active or not, and all that is listed are rasterised or read, and so are the sound effects. None of
+// it costs anything while no frame is drawn, as in the driver.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Template.h"
+
+class Preloader : public Component {
+    COMPONENT(Preloader, Component)
+
+public:
+    // For what the game chooses as the scene starts: the world art of these templates and of all that they name.
+    static void PreloadWorldArt(std::vector<Template> roots);
+
+    // Files and folders of Resources/Art, for a world camera. An actor is prepared part by part.
+    std::vector<std::string> world;
+    // The same, for pictures that code puts into images, at about their native size.
+    std::vector<std::string> canvas;
+    // Folders of Resources/Templates.
+    std::vector<std::string> templates;
+    // Templates to rehearse (see Rehearsal.h), each with the names of its objects whose text may be any words.
+    std::map<std::string, std::vector<std::string>> rehearsed;
+
+    void Validate() const override;
+    void OnWake() override;
+};
