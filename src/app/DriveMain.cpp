@@ -19,7 +19,8 @@ void Drive(const DriveRequest& request) {
     if (!file) throw std::runtime_error("cannot read the script " + request.script);
 
     GameHost game(request.options);
-    Driver(std::cout, request.options.seed, game.Loop()).Run(fromInput ? std::cin : file, fromInput ? "script" : request.script);
+    Driver(std::cout, request.options.seed, game.Loop())
+        .Run(fromInput ? std::cin : file, fromInput ? "script" : request.script);
 }
 
 }  // namespace

@@ -110,7 +110,8 @@ void Mixer::PlayEffect(AudioClip clip) {
     const Effect& effect = EffectOf(clip);
     if (isSuspended || effect.samples.empty()) return;
     const double now = SDL_GetTicks64() / 1000.0;
-    const std::optional<int> voice = voices.Claim(clip, effect.limits, now, double(effect.samples.size()) / kSampleRate);
+    const std::optional<int> voice =
+        voices.Claim(clip, effect.limits, now, double(effect.samples.size()) / kSampleRate);
     if (voice) sounding.Start(*voice, effect.samples, Audio::CategoryVolume(effect.category));
 }
 

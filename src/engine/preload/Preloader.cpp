@@ -63,6 +63,7 @@ void Preloader::PreloadWorldArt(std::vector<Template> roots) {
     Graphics::Preload([found = std::move(roots)](DrawList& list) mutable {
         for (std::size_t i = 0; i < found.size(); ++i) {
             RehearseWorldArt(list, found[i].Prototype());
+            Rehearse(list, found[i].Prototype(), {});
             FindLinks(Resources::Document("Templates", found[i].Path()), found);
         }
     });
@@ -84,12 +85,24 @@ void Preloader::Validate() const {
 void Preloader::OnWake() {
     Graphics::ForgetArt();
     Graphics::Preload([self = Handle(this)](DrawList& list) {
-        if (!self) return;
-        for (const std::string& folder : self->templates) ReadTemplates(folder);
-        RehearseWorldArt(list, World::Root());
-        RehearseSprites(list, SpritesIn(self->world), Camera::kWorldArtDensity);
-        RehearseSprites(list, SpritesIn(self->canvas), 1);
-        for (const auto& [path, wordy] : self->rehearsed) Rehearse(list, Template(path).Prototype(), wordy);
-        if (Mixer* mixer = Mixer::Current()) mixer->LoadAllEffects();
+        if (self) self->PreloadWorld(list);
     });
+}
+
+void Preloader::OnDestroy() { Graphics::ForgetArt(); }
+
+void Preloader::PreloadWorld(DrawList& list) {
+    for (const std::string& folder : templates) ReadTemplates(folder);
+    RehearseWorldArt(list, World::Root());
+    RehearseSprites(list, SpritesIn(world), Camera::kWorldArtDensity);
+    // A frame later, so that all the world's art shares the first page.
+    Graphics::Preload([self = Handle(this)](DrawList& later) {
+        if (self) self->PreloadInterface(later);
+    });
+}
+
+void Preloader::PreloadInterface(DrawList& list) const {
+    RehearseSprites(list, SpritesIn(canvas), 1);
+    for (const auto& [path, wordy] : rehearsed) Rehearse(list, Template(path).Prototype(), wordy);
+    if (Mixer* mixer = Mixer::Current()) mixer->LoadAllEffects();
 }

@@ -1,6 +1,7 @@
-// Put on an object of a scene that must not stutter. Before the scene's first frame is drawn, behind the loading
-// screen, the atlas is emptied and the art of every object in the scene by then, active or not, and all that is listed are rasterised or read, and so are the sound effects. None of
-// it costs anything while no frame is drawn, as in the driver.
+// Put on an object of a scene that must not stutter. As the scene's first frames are drawn, behind the loading
+// screen, the atlas is emptied and the art of every object in the scene by then, active or not, and all that is listed
+// are rasterised or read, and so are the sound effects. None of it costs anything while no frame is drawn, as in the
+// driver.
 #pragma once
 
 #include <map>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "engine/scene/Template.h"
+
+class DrawList;
 
 class Preloader : public Component {
     COMPONENT(Preloader, Component)
@@ -27,4 +30,9 @@ public:
 
     void Validate() const override;
     void OnWake() override;
+    void OnDestroy() override;
+
+private:
+    void PreloadWorld(DrawList& list);
+    void PreloadInterface(DrawList& list) const;
 };

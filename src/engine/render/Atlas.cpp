@@ -14,18 +14,23 @@ namespace {
 constexpr Vec2 kCanvasSize{1080, 1920};
 // One page holds a battle's art at 540x960, so that the world is drawn in a few calls.
 constexpr int kPageWidth = 2048, kPageHeight = 3072;
+// What is left over at that size needs much less.
+constexpr float kLaterPageHeight = 1024;
 constexpr int kLargestSide = 4096;
 constexpr int kShelfStep = 4;
 constexpr int kLargestSharedArea = 400 * 400;
 constexpr int kWhiteSide = 4;
-// Two pages and a few backdrops at 540x960; it grows with the screen's area.
-constexpr float kBudgetBytes = 58 << 20;
+// Three pages and a few backdrops at 540x960; it grows with the screen's area.
+constexpr float kBudgetBytes = 48 << 20;
 // A raster serves from a little magnified to about halved, beyond which linear filtering starts to skip pixels.
 constexpr float kCoarsestFit = 0.8f, kFinestFit = 1.9f;
 // Frames for which a preloaded raster of the wrong size will do.
 constexpr int kMakeshiftFrames = 45;
 // A window being dragged to a new size keeps its art until the scale is this far off.
 constexpr float kResizeTolerance = 0.1f;
+
+// How many times 540x960 a screen of that canvas scale is; at least once.
+float ScreenAreas(float canvasScale) { return std::max(1.0f, 4 * canvasScale * canvasScale); }
 
 // Half octaves from the canvas's own resolution upwards and whole ones below, so a growing sprite needs few rasters.
 float StepAtLeast(float multiple) {
@@ -62,7 +67,7 @@ struct Atlas::Page {
             if (fits && (!best || shelf.height < best->height)) best = &shelf;
         }
         const bool wasteful = !best || best->height > shelfHeight * 3 / 2;
-        if (wasteful && used + shelfHeight <= kPageHeight) {
+        if (wasteful && used + shelfHeight <= texture->Height()) {
             best = &shelves.emplace_back(Shelf{used, shelfHeight, 0});
             used += shelfHeight;
         }
@@ -85,7 +90,7 @@ void Atlas::BeginFrame(Vec2 screenSize) {
     ++frame;
     if (firstFrameByteSize == 0) firstFrameByteSize = byteSize;
     const float scale = std::min(screenSize.x / kCanvasSize.x, screenSize.y / kCanvasSize.y);
-    const float budget = kBudgetBytes * std::max(1.0f, 4 * scale * scale);
+    const float budget = kBudgetBytes * ScreenAreas(scale);
     const bool overBudget = float(byteSize) > std::max(budget, float(firstFrameByteSize) + budget / 2);
     if (!overBudget && std::abs(scale - canvasScale) <= kResizeTolerance * scale) return;
     canvasScale = scale;
@@ -95,9 +100,13 @@ void Atlas::BeginFrame(Vec2 screenSize) {
 void Atlas::Clear() {
     static std::uint64_t lastGeneration = 0;
     generation = ++lastGeneration;
+    // The driver frees a texture late, so a new first page would for a while be held beside the old one.
+    Texture* kept = pages.empty() ? nullptr : pages.front()->texture;
     pages.clear();
-    textures.clear();
-    byteSize = firstFrameByteSize = 0;
+    std::erase_if(textures, [&](const auto& texture) { return texture.get() != kept; });
+    byteSize = kept ? kept->ByteSize() : 0;
+    firstFrameByteSize = 0;
+    if (kept) StartPage(*kept);
 }
 
 const Raster& Atlas::ForScale(SpriteSource& sprite, float scale, bool tiled) {
@@ -129,12 +138,13 @@ const Raster* Atlas::FindNear(SpriteSource& sprite, float scale, bool tiled) {
         sprite.atlasGeneration = generation;
     }
     const auto misfit = [&](const Raster& raster) { return std::max(raster.scale / scale, scale / raster.scale); };
-    const Raster* best = nullptr;
-    for (const Raster& raster : sprite.rasters) {
+    Raster* best = nullptr;
+    for (Raster& raster : sprite.rasters) {
         const bool fits =
             raster.tiled == tiled && raster.scale >= scale * kCoarsestFit && raster.scale <= scale * kFinestFit;
         if (fits && (!best || misfit(raster) < misfit(*best))) best = &raster;
     }
+    if (best && preloading) best->preloaded = true;
     return best;
 }
 
@@ -187,8 +197,14 @@ Atlas::Spot Atlas::Allocate(int width, int height) {
 }
 
 Atlas::Page& Atlas::AddPage() {
+    const int height =
+        pages.empty() ? kPageHeight : std::min(kPageHeight, int(kLaterPageHeight * ScreenAreas(canvasScale)));
+    return StartPage(*AddTexture(kPageWidth, height, false));
+}
+
+Atlas::Page& Atlas::StartPage(Texture& texture) {
     Page& page = *pages.emplace_back(std::make_unique<Page>());
-    page.texture = AddTexture(kPageWidth, kPageHeight, false);
+    page.texture = &texture;
     Bitmap white(kWhiteSide, kWhiteSide);
     std::ranges::fill(white.bytes, 255);
     const Spot spot = page.Allocate(kWhiteSide, kWhiteSide).value();

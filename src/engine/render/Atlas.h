@@ -42,6 +42,7 @@ private:
     const Raster& Add(SpriteSource& sprite, float scale, bool tiled);
     Spot Allocate(int width, int height);
     Page& AddPage();
+    Page& StartPage(Texture& texture);
     Texture* AddTexture(int width, int height, bool repeats);
 
     std::vector<std::unique_ptr<Texture>> textures;

@@ -1,5 +1,7 @@
 #include "engine/text/TextPainter.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <map>
 
@@ -37,7 +39,7 @@ int RasterSize(float pixels) {
 
 GlyphPicture MakePicture(const GlyphKey& key) {
     const float em = key.pixelSize;
-    Loads::Note("glyph", fmt::format("{} {} b{} o{} s{}", char(key.character), key.pixelSize, key.bold, key.outline, key.shadow));
+    Loads::Note("glyph", fmt::format("U+{:04X} of {} pixels", std::uint32_t(key.character), key.pixelSize));
     const GlyphBitmap bitmap =
         Typeface::Get(key.bold).Rasterise(key.character, key.pixelSize).Grown(key.outline * em, key.shadow * em);
     if (bitmap.coverage.empty()) return {};

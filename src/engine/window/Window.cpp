@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <fmt/core.h>
 #include <link.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -14,6 +15,9 @@ constexpr glm::ivec2 kUsualSize{540, 960};
 constexpr glm::ivec2 kSmallestSize{180, 320};
 // Of the desktop's free height; the rest leaves room for the title bar.
 constexpr float kLargestShare = 0.94f, kSmallestUsualShare = 0.8f;
+
+// Bytes. Blocks from this size on go straight back to the system when they are freed.
+constexpr int kLargeBlock = 512 << 10;
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
 
@@ -37,6 +41,8 @@ void KeepLibrariesLoaded() {
 }  // namespace
 
 Window::Window(const char* videoDriver) {
+    // Left alone, the allocator raises its limit to a texture's size, and each scene's textures then scatter the heap.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // The click that brings the window back also counts, as a touch would.

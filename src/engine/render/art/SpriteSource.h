@@ -36,5 +36,5 @@ struct SpriteSource {
 
     std::list<Raster> rasters;
     std::int64_t firstMisfit = 0, lastMisfit = 0;  // the latest run of frames in which none of them fitted
-    std::uint64_t atlasGeneration = 0;  // the rasters are stale once the atlas has moved on
+    std::uint64_t atlasGeneration = 0;             // the rasters are stale once the atlas has moved on
 };
