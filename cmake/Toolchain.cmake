@@ -12,7 +12,8 @@ option(TESSARINE_SANITIZE "Build with the address and undefined-behaviour saniti
 if(TESSARINE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
-  add_link_options(-fsanitize=address,undefined)
+  # At a fixed address, or each test's process would begin by relocating the sanitizers' huge tables.
+  add_link_options(-fsanitize=address,undefined -no-pie)
 elseif(CMAKE_BUILD_TYPE STREQUAL "Debug")
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
