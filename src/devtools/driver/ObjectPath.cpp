@@ -11,10 +11,11 @@ namespace {
 // `path` has no leading slash.
 SceneObject* FindBelow(const SceneObject& parent, std::string_view path) {
     const std::size_t slash = path.find('/');
+    const std::string_view step = path.substr(0, slash);
     for (int i = parent.ChildCount() - 1; i >= 0; --i) {
         SceneObject& child = parent.Child(i);
         if (!child.IsActive()) continue;
-        const bool isNextStep = child.name == path.substr(0, slash);
+        const bool isNextStep = step == child.name || step == std::to_string(i);
         if (isNextStep && slash == path.npos) return &child;
         if (SceneObject* found = FindBelow(child, isNextStep ? path.substr(slash + 1) : path)) return found;
     }

@@ -1,4 +1,5 @@
-// How a driver script names an object: "/Canvas/Shop/Buy", or with steps left out, "/Shop/Buy" or just "/Buy".
+// How a driver script names an object: "/Canvas/Shop/Buy", or with steps left out, "/Shop/Buy" or just "/Buy". A
+// number stands for a child's place, from 0: "/Rows/2/Buy".
 #pragma once
 
 #include <string_view>
