@@ -30,7 +30,8 @@ struct Contacts::State {
     std::vector<Entry> entries;  // By life, and numbered as in the broad phase.
     std::vector<Entry> added;    // Since the last step.
     BroadPhase broadPhase;
-    std::vector<Touch> touches, lastTouches;  // By pair.
+    std::vector<Touch> touches, lastTouches;                        // By pair.
+    std::vector<std::pair<const Entry*, const Entry*>> candidates;  // Listener and other, whose boxes overlap.
     std::vector<int> nearby;
     std::uint64_t lifeCount = 0;
 };
@@ -94,6 +95,7 @@ void Contacts::NoteStartingPlaces() {
 
 void Contacts::Step() {
     MeasureShapes();
+    FindCandidates();
     FindTouches();
     ReportChanges();
 }
@@ -126,27 +128,40 @@ void Contacts::MeasureShapes() {
 }
 
 // Only shapes that are listened to look around, so a cloud of bullets costs no pairs of its own.
+void Contacts::FindCandidates() {
+    State& state = Shared();
+    state.candidates.clear();
+    for (const Entry& entry : state.entries) {
+        if (!entry.isHeard) continue;
+        state.broadPhase.Query(entry.volume.GetBounds(entry.travelled), state.nearby);
+        std::ranges::sort(state.nearby);
+        for (int index : state.nearby) {
+            if (&state.entries[index] != &entry) state.candidates.emplace_back(&entry, &state.entries[index]);
+        }
+    }
+}
+
 void Contacts::FindTouches() {
     State& state = Shared();
     std::swap(state.touches, state.lastTouches);
     state.touches.clear();
     // Touches are found in the order of their pairs, so the last step's are passed through once.
     auto last = state.lastTouches.begin();
-    for (const Entry& entry : state.entries) {
-        if (!entry.isHeard) continue;
-        state.broadPhase.Query(entry.volume.GetBounds(entry.travelled), state.nearby);
-        std::ranges::sort(state.nearby);
-        for (int index : state.nearby) {
-            const Entry& other = state.entries[index];
-            if (&other == &entry) continue;
-            const std::optional<float> time = FirstTouch(entry.volume, entry.travelled - other.travelled, other.volume);
-            if (!time || !Hears(*entry.shape, *other.shape)) continue;
-            const Touch touch{entry.shape, other.shape, entry.life, other.life, *time};
-            while (last != state.lastTouches.end() && last->Pair() < touch.Pair()) ++last;
-            // Two that were touching are swept no further: they have parted unless they overlap now.
-            const bool wasTouching = last != state.lastTouches.end() && last->Pair() == touch.Pair();
-            if (!wasTouching || Overlap(entry.volume, other.volume)) state.touches.push_back(touch);
+    for (std::size_t i = 0; i < state.candidates.size(); ++i) {
+        if (i + kPrefetchDistance < state.candidates.size()) {
+            Prefetch(state.candidates[i + kPrefetchDistance].second);
+            Prefetch(state.candidates[i + kPrefetchDistance / 2].first->shape.Get());
+            Prefetch(state.candidates[i + kPrefetchDistance / 2].second->shape.Get());
         }
+        const Entry& entry = *state.candidates[i].first;
+        const Entry& other = *state.candidates[i].second;
+        const std::optional<float> time = FirstTouch(entry.volume, entry.travelled - other.travelled, other.volume);
+        if (!time || !Hears(*entry.shape, *other.shape)) continue;
+        const Touch touch{entry.shape, other.shape, entry.life, other.life, *time};
+        while (last != state.lastTouches.end() && last->Pair() < touch.Pair()) ++last;
+        // Two that were touching are swept no further: they have parted unless they overlap now.
+        const bool wasTouching = last != state.lastTouches.end() && last->Pair() == touch.Pair();
+        if (!wasTouching || Overlap(entry.volume, other.volume)) state.touches.push_back(touch);
     }
 }
 

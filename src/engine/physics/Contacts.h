@@ -37,6 +37,7 @@ private:
     static State& Shared();
     static bool IsCurrent(const Entry& entry);
     static void MeasureShapes();
+    static void FindCandidates();
     static void FindTouches();
     static void ReportChanges();
     static void Tell(const Touch& touch, void (Component::*hook)(Shape&));

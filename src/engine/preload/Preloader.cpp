@@ -93,7 +93,7 @@ void Preloader::OnDestroy() { Graphics::ForgetArt(); }
 
 void Preloader::PreloadWorld(DrawList& list) {
     for (const std::string& folder : templates) ReadTemplates(folder);
-    RehearseWorldArt(list, World::Root());
+    if (!world.empty()) RehearseWorldArt(list, World::Root());
     RehearseSprites(list, SpritesIn(world), Camera::kWorldArtDensity);
     // A frame later, so that all the world's art shares the first page.
     Graphics::Preload([self = Handle(this)](DrawList& later) {

@@ -1,7 +1,6 @@
-// Put on an object of a scene that must not stutter. As the scene's first frames are drawn, behind the loading
-// screen, the atlas is emptied and the art of every object in the scene by then, active or not, and all that is listed
-// are rasterised or read, and so are the sound effects. None of it costs anything while no frame is drawn, as in the
-// driver.
+// Put on an object of a scene that must not stutter. As the scene's first frames are drawn, behind the loading screen,
+// the atlas is emptied, all that is listed is read and rasterised, and the sound effects are loaded. None of it costs
+// anything while no frame is drawn, as in the driver.
 #pragma once
 
 #include <map>
@@ -19,7 +18,8 @@ public:
     // For what the game chooses as the scene starts: the world art of these templates and of all that they name.
     static void PreloadWorldArt(std::vector<Template> roots);
 
-    // Files and folders of Resources/Art, for a world camera. An actor is prepared part by part.
+    // Files and folders of Resources/Art, for a world camera. An actor is prepared part by part. With any, the art
+    // of every object in the scene is prepared too, active or not.
     std::vector<std::string> world;
     // The same, for pictures that code puts into images, at about their native size.
     std::vector<std::string> canvas;

@@ -133,7 +133,7 @@ TEST_F(RenderTest, PreloadedArtIsNotRasterisedAgainAndSharesOneDrawCall) {
     Loads::RecordInto(&loads);
     Graphics::DrawFrame();
     Loads::RecordInto(nullptr);
-    EXPECT_EQ(loads, std::vector<std::string>());
+    for (const std::string& load : loads) EXPECT_FALSE(load.starts_with("picture")) << load;
     EXPECT_EQ(Graphics::LastFrame().drawCalls, 2) << "the sky and the sprites";
 }
 
