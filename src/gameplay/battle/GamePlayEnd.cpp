@@ -126,7 +126,9 @@ void GamePlayManager::ContinueToPlayGame() {
 
 Routine GamePlayManager::Settle() {
     isSettled = true;
-    PcPlayerManager::GetInstance()->StopShotAll();  // Or they would go on behind the results.
+    // The guns would go on behind the results. The pause also holds the one that takes over when a pick-up runs out.
+    PcPlayerManager::GetInstance()->StopShotAll();
+    PcPlayerManager::GetInstance()->PauseShotAll();
     BossWarningManager::Controller().SetActive(false);
     SetDataInEndGame();
     AddDataInEndGame();
