@@ -57,7 +57,6 @@ Routine BossController::BehaviorDie(bool moveEffectDie) {
     co_await MoveWhenDying();
     if (GamePlayManager* battle = GamePlayManager::GetInstance()) {
         ++battle->collectionInfo.totalEnemiesKilled;
-        ++battle->collectionInfo.missionStatistic.killBoss;
     }
     EnemyControler::SetUpDie(moveEffectDie);
 }

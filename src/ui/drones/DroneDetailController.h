@@ -28,7 +28,7 @@ public:
     void OnButtonSellClicked();
     void OnButtonFuseClicked();
     void OnButtonCombineClicked() { OpenFoodList(combinePetPanelPrefab); }
-    void OnButtonProtectClicked() {}
+    void OnButtonProtectClicked() {}  // It does nothing, so the panel offers no button for it.
 
     Zorv_PetData::Pet petSelectedDetail;  // Set it before the push.
 

@@ -21,8 +21,8 @@
 REGISTER_COMPONENT(ShipPanelController,
                    FIELDS(swipeDetect, currentShipBG, previewAnim, leftButton, rightButton, txtShipName, txtAttackPower,
                           txtAttackSpeed, txtDronePower, upgradeContainer, unlockContainer, btnUnlock, txtUnlockPrice,
-                          unlockPreviousChar, bulletTrack, attackSpeedTrack, survivorPowerTrack, leftBadgePosition,
-                          rightBadgePosition, noticePosition),
+                          unlockPreviousChar, bulletTrack, attackSpeedTrack, survivorPowerTrack, noSurvivors,
+                          leftBadgePosition, rightBadgePosition, noticePosition),
                    ACTIONS(OnButtonLeftClicked, OnButtonRightClicked, OnButtonUnlockClicked, OnButtonUpgradeClicked,
                            OnButtonUpgradeAttackSpeedClicked, OnButtonUpgradeSurvivorPowerClicked,
                            OnButtonBackClicked));
@@ -119,7 +119,10 @@ void ShipPanelController::UpdateShipDetail(bool changeCharacter) {
     txtShipName->text = info.myName;
     txtAttackPower->text = ValueAtLevel(info.bulletPowers, ship.bulletLevel);
     txtAttackSpeed->text = ValueAtLevel(info.attackSpeeds, ship.attackSpeedLevel);
-    txtDronePower->text = ValueAtLevel(info.dronePowers, ship.survivorPowerLevel);
+    const bool rescuesSurvivors = info.maxSurvivorPowerLevel > 1;
+    txtDronePower->text = rescuesSurvivors ? ValueAtLevel(info.dronePowers, ship.survivorPowerLevel) : "-";
+    survivorPowerTrack->SetActive(rescuesSurvivors);
+    noSurvivors->SetActive(!rescuesSurvivors);
     leftButton->interactable = currentSelectedShipIndex > 0;
     rightButton->interactable = currentSelectedShipIndex < std::ssize(listShipDetail()) - 1;
 

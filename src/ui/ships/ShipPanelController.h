@@ -62,6 +62,7 @@ private:
     Handle<Text> txtShipName, txtAttackPower, txtAttackSpeed, txtDronePower, txtUnlockPrice;
     Handle<SceneObject> upgradeContainer, unlockContainer, unlockPreviousChar;
     Handle<UpgradeTrackView> bulletTrack, attackSpeedTrack, survivorPowerTrack;
+    Handle<SceneObject> noSurvivors;  // In place of the last track, for a ship that has no level of it to buy.
     Vec2 leftBadgePosition{-97, 10};
     Vec2 rightBadgePosition{-2, 10};
     Vec3 noticePosition{0, 270, 0};

@@ -12,7 +12,7 @@ REGISTER_COMPONENT(UpgradeTrackView, FIELDS(btnUpgrade, txtLevel, txtCoin, maxCo
 void UpgradeTrackView::Show(int level, int maxLevel, int price) {
     const bool isMaxed = level >= maxLevel;
     txtLevel->text = fmt::format("Lv {}/{}", level, maxLevel);
-    txtCoin->text = std::to_string(price);
+    txtCoin->text = price > 0 ? std::to_string(price) : "Free";
     btnUpgrade->SetActive(!isMaxed);
     maxContainer->SetActive(isMaxed);
     NoticeBadgeController::SetBadgeOnPanel(*btnUpgrade, !isMaxed && Profile().mineral >= price);

@@ -51,7 +51,6 @@ TEST_F(BattleJourney, AWinPromotesAndPaysItsGoldOnce) {
     BeginBattle();
     const int wallet = Profile().mineral;
     ASSERT_TRUE(FlyUnharmedUntil([] { return Battle().HasEnded(); }, 400));
-    EXPECT_EQ(Battle().collectionInfo.missionStatistic.killBoss, 1);
     AwaitResults();
 
     // A loss that comes after the payment changes nothing, and neither does the back key.

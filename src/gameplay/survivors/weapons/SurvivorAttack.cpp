@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Registration.h"
+#include "gameplay/battle/GamePlayManager.h"
 
 REGISTER_COMPONENT(WeaponAnimationEvent, ACTIONS(Release));
 REGISTER_COMPONENT(SurvivorAttack, FIELDS(delayBetweenAttacks, attackDamageRatio, animator, animationEvent));
@@ -19,6 +20,8 @@ Routine SurvivorAttack::KeepFiring() {
     while (true) {
         shotTime += delayBetweenAttacks;
         co_await Until([&] { return Time::Now() >= shotTime; });
+        // Nothing fires behind the results.
+        if (const GamePlayManager* battle = GamePlayManager::GetInstance(); battle && battle->IsSettled()) co_return;
         if (animator) {
             animationEvent->hasReleased = false;
             animator->SetTrigger("Fire");
