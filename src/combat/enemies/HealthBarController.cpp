@@ -26,11 +26,6 @@ void HealthBarController::SetHealth(float value) {
     Refresh();
 }
 
-void HealthBarController::SetHealthMax(float value) {
-    healthMax = value;
-    Refresh();
-}
-
 void HealthBarController::Refresh() {
     SceneObject& fill = objectCenterRenderder->Object();
     Vec3 scale = fill.LocalScale();

@@ -18,7 +18,6 @@ public:
     float Health() const { return health; }
     void SetHealth(float value);
     float HealthMax() const { return healthMax; }
-    void SetHealthMax(float value);
     void Refresh();
 
     // Of the full fill.

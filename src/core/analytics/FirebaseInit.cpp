@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 
 #include "data/DataManager.h"
 #include "data/config/Zorv_GameInfomation.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/scene/Registration.h"
 #include "platform/Platform.h"
 
@@ -59,14 +59,6 @@ const std::string& DefaultOf(std::string_view key) {
     const auto entry = defaultValues.find(key);
     if (entry == defaultValues.end()) throw std::invalid_argument(fmt::format("there is no remote value '{}'", key));
     return entry->second;
-}
-
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    if (error != std::errc{} || end != text.end() || !std::isfinite(number)) return std::nullopt;
-    return number;
 }
 
 std::optional<bool> ParseBool(std::string_view text) {

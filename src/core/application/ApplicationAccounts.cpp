@@ -47,10 +47,8 @@ private:
     Handle<LoadingCanvas> overlay = LoadingCanvas::Instance();
 };
 
-void ShowError(const std::string& message) { AlertPanel::instance()->show(Constant::kError, message, Constant::kOk); }
-
 void ShowDownloadError(std::string_view reason) {
-    ShowError(fmt::format("Can't load backed up data. Reason: {}", reason));
+    AlertPanel::ShowError(fmt::format("Can't load backed up data. Reason: {}", reason));
 }
 
 void DeliverDownload(const CloudResult& result, const ApplicationManager::DownloadAnswer& onFinished) {
@@ -176,7 +174,7 @@ void ApplicationManager::ClearLoginInfo() {
 
 Routine ApplicationManager::UploadToFirebaseStorage(Callback<> onSuccess) {
     if (!DataManager::Instance() || Profile().userData().socialId.empty() || !FirebaseInit::isFirebaseInitialized) {
-        ShowError("Can not backup data");
+        AlertPanel::ShowError("Can not backup data");
         co_return;
     }
     CloudTransfer transfer;
@@ -185,7 +183,7 @@ Routine ApplicationManager::UploadToFirebaseStorage(Callback<> onSuccess) {
     co_await Until([&] { return transfer.result.has_value(); });
 
     if (transfer.result->code != CloudResult::kOk) {
-        ShowError(transfer.result->message);
+        AlertPanel::ShowError(transfer.result->message);
         co_return;
     }
     AlertPanel::instance()->show("Success!", "Your data was backed up on the cloud", Constant::kOk);

@@ -29,7 +29,6 @@ public:
     void RefreshWhenChangeValue();
 
     ScrollView& ScrollRect() const;
-    int ListSize() const { return listSize; }
 
     void OnWake() override;
     void OnStart() override;

@@ -1,5 +1,6 @@
 #include "core/widgets/AlertPanel.h"
 
+#include "core/Constant.h"
 #include "core/application/ApplicationManager.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/scene/Registration.h"
@@ -14,6 +15,8 @@ Handle<AlertPanel> AlertPanel::instance() {
 }
 
 bool AlertPanel::isShowing() { return Instance() && Instance()->IsActive(); }
+
+void AlertPanel::ShowError(const std::string& message) { instance()->show(Constant::kError, message, Constant::kOk); }
 
 void AlertPanel::OnWake() {
     if (Instance() != this && RegisterPersistentInstance()) SetActive(false);

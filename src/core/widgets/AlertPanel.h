@@ -1,5 +1,5 @@
 // The one modal dialog for failures and confirmations. It outlives scenes, and showing it again replaces what it shows.
-//     AlertPanel::instance()->show(Constant::kError, reason, Constant::kOk);
+//     AlertPanel::ShowError(reason);
 //     AlertPanel::instance()->show(title, question, Constant::kYes, Constant::kNo, {this, &Shop::OnAnswer});
 #pragma once
 
@@ -21,6 +21,8 @@ public:
     // Absent where the scenes have none.
     static Handle<AlertPanel> instance();
     static bool isShowing();
+    // A failure that asks nothing of the player but to read it.
+    static void ShowError(const std::string& message);
 
     void show(const std::string& title, const std::string& message, const std::string& buttonTitle,
               OnAlertDidClosed callBack = {}, bool willNotCloseOnclick = false);

@@ -1,8 +1,9 @@
 #include "devtools/benchmarks/CrowdTests.h"
 
-#include "devtools/menu/TypedNumber.h"
 #include "devtools/tools/LayoutTools.h"
+#include "engine/canvas/controls/InputField.h"
 #include "engine/canvas/graphics/Text.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/scene/Registration.h"
 #include "engine/storage/Preferences.h"
 #include "gameplay/field/StaticObj.h"
@@ -20,7 +21,8 @@ constexpr const char* kMeteorKey = "numberOfMeteor";
 }  // namespace
 
 void UI::Go() {
-    const std::optional<int> monsters = TypedNumber<int>(*numberOfMonster), meteors = TypedNumber<int>(*numberOfMeteor);
+    const std::optional<int> monsters = ParseNumber<int>(numberOfMonster->GetText()),
+                             meteors = ParseNumber<int>(numberOfMeteor->GetText());
     if (!monsters || !meteors) return;
     Preferences::SetInt(kMonsterKey, *monsters);
     Preferences::SetInt(kMeteorKey, *meteors);
@@ -34,7 +36,7 @@ void TestOnSceneObj::OnStart() {
 }
 
 void TestMeteor::OnClick(int index) {
-    const std::optional<float> seconds = TypedNumber<float>(*delay);
+    const std::optional<float> seconds = ParseNumber<float>(delay->GetText());
     if (!seconds) return;
     StaticObj::testMeteorDelay = *seconds;
     StaticObj::testMeteorTemplateType = index;

@@ -1,6 +1,7 @@
 #include "devtools/benchmarks/ScorePopupBenchmark.h"
 
-#include "devtools/menu/TypedNumber.h"
+#include "engine/canvas/controls/InputField.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/pool/Pool.h"
@@ -22,7 +23,7 @@ constexpr float kShortestDelay = 0.0005f;  // Below this a frame could never cat
 }  // namespace
 
 void TestScorePopup::OnButtonClick(int index) {
-    const std::optional<float> delay = TypedNumber<float>(*inputDelay);
+    const std::optional<float> delay = ParseNumber<float>(inputDelay->GetText());
     if (!delay) return;
     SpawnScorePopUp::delay = *delay;
     SpawnScorePopUp::type = index;

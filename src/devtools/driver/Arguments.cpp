@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include <cctype>
-#include <charconv>
-#include <cmath>
 #include <stdexcept>
+
+#include "engine/core/ParseNumber.h"
 
 namespace {
 
@@ -46,11 +46,9 @@ Arguments::Arguments(std::string_view line) {
 
 double Arguments::Number(std::size_t index) const {
     const std::string& text = Text(index);
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number))
-        throw std::runtime_error(fmt::format("\"{}\" is not a number", text));
-    return number;
+    const std::optional<double> number = ParseNumber<double>(text);
+    if (!number) throw std::runtime_error(fmt::format("\"{}\" is not a number", text));
+    return *number;
 }
 
 const Arguments::Word& Arguments::At(std::size_t index) const {

@@ -1,8 +1,9 @@
 #include "devtools/network/TestPerformanceSceneController.h"
 
-#include "devtools/menu/TypedNumber.h"
 #include "engine/Engine.h"
+#include "engine/canvas/controls/InputField.h"
 #include "engine/canvas/graphics/Text.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Registration.h"
 #include "platform/Platform.h"
@@ -31,8 +32,8 @@ void TestPerformanceSceneController::OnButtonStartClick() {
     StopRoutines();
     const HttpMessage message = BuildMessage();
     txtLog->text = "URL=" + message.url;
-    const std::optional<int> count = TypedNumber<int>(*inputCount);
-    const std::optional<float> spacing = TypedNumber<float>(*inputDelay);
+    const std::optional<int> count = ParseNumber<int>(inputCount->GetText());
+    const std::optional<float> spacing = ParseNumber<float>(inputDelay->GetText());
     if (count && spacing) StartRoutine(SendRequests(message, *count, *spacing));
 }
 

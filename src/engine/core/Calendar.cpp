@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <ctime>
 
+#include "engine/core/ParseNumber.h"
 #include "engine/core/Time.h"
 
 using namespace std::chrono;
@@ -32,9 +32,7 @@ Origin& CurrentOrigin() {
 
 // The number at that place, or -1.
 int Digits(std::string_view text, std::size_t start, std::size_t count) {
-    int value = -1;
-    const char* end = text.data() + start + count;
-    return std::from_chars(text.data() + start, end, value).ptr == end ? value : -1;
+    return ParseNumber<int>(text.substr(start, count)).value_or(-1);
 }
 
 }  // namespace

@@ -109,9 +109,7 @@ void Input::FeedText(std::string_view utf8) { queue.push_back({.kind = InputEven
 void Input::FeedKey(Key key, bool down) { queue.push_back({.kind = InputEvent::KeyChange, .down = down, .key = key}); }
 void Input::Cancel() { queue.push_back({InputEvent::Cancel}); }
 
-bool Input::HasQueuedEvents() { return !queue.empty(); }
 Vec2 Input::PointerPosition() { return finger.position; }
-Vec2 Input::PointerDelta() { return finger.delta; }
 bool Input::PointerHeld() { return pointerHeld; }
 bool Input::PointerDown() { return frame.pointerDown; }
 bool Input::PointerUp() { return frame.pointerUp; }
@@ -119,6 +117,5 @@ bool Input::PointerCancelled() { return frame.cancelled; }
 bool Input::PointerOverCanvas() { return PointerDispatch::ObjectAt(finger.position) != nullptr; }
 float Input::Wheel() { return frame.wheel; }
 const std::string& Input::TypedText() { return frame.typedText; }
-bool Input::KeyHeld(Key key) { return keysHeld[static_cast<size_t>(key)]; }
 bool Input::KeyDown(Key key) { return frame.keysDown[static_cast<size_t>(key)]; }
 bool Input::KeyUp(Key key) { return frame.keysUp[static_cast<size_t>(key)]; }

@@ -63,10 +63,7 @@ public:
     static void FeedKey(Key key, bool down);  // repeats of a held key are further downs
     static void Cancel();                     // focus is lost: lets go of everything without a click
 
-    static bool HasQueuedEvents();
-
     static Vec2 PointerPosition();
-    static Vec2 PointerDelta();
     static bool PointerHeld();
     static bool PointerDown();       // pressed this frame
     static bool PointerUp();         // released this frame
@@ -74,7 +71,6 @@ public:
     static bool PointerOverCanvas();
     static float Wheel();
     static const std::string& TypedText();  // UTF-8, with '\b' for each backspace and '\n' for each enter
-    static bool KeyHeld(Key key);
     static bool KeyDown(Key key);
     static bool KeyUp(Key key);
     static bool BackDown() { return KeyDown(Key::Back); }

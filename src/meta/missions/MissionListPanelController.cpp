@@ -1,6 +1,7 @@
 #include "meta/missions/MissionListPanelController.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/helpers/TimeText.h"
 #include "data/DataManager.h"
 #include "data/config/Zorv_GameInfomation.h"
 #include "data/records/Zorv_MissionData.h"
@@ -21,13 +22,6 @@ namespace {
 bool MissionsExpire() {
     return Profile().missionData().numberOfCreatedMission >=
            std::ssize(GameInfo().missionInfo.mainMissions) + Zorv_MissionData::numberOfMission;
-}
-
-// Whole days are not shown.
-std::string CountdownText(DateTime::duration timeLeft) {
-    const std::chrono::hh_mm_ss parts{timeLeft % std::chrono::days{1}};
-    return fmt::format("New Missions in {:02}:{:02}:{:02}", parts.hours().count(), parts.minutes().count(),
-                       parts.seconds().count());
 }
 
 }  // namespace
@@ -61,7 +55,7 @@ Routine MissionListPanelController::CountDown() {
     while (true) {
         const DateTime reset = Profile().missionData().timeReset;
         if (Calendar::Now() < reset) {
-            txtCountdown->text = CountdownText(reset - Calendar::Now());
+            txtCountdown->text = "New Missions in " + TimeText::Clock(reset - Calendar::Now());
         } else {
             txtCountdown->text = "Resetting..";
             Profile().missionData().CheckAndGenerateMissions();

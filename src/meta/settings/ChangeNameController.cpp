@@ -4,6 +4,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/widgets/AlertPanel.h"
 #include "data/DataManager.h"
+#include "data/config/PriceInfo.h"
 #include "data/config/Zorv_GameInfomation.h"
 #include "data/records/Zorv_UserData.h"
 #include "engine/canvas/controls/Button.h"
@@ -39,18 +40,18 @@ void ChangeNameController::OnClickButtonOk() { DoSubmit(inputName->GetText()); }
 
 void ChangeNameController::DoSubmit(const std::string& value) {
     if (IsTransitioning()) return;
-    const int cost = price();
-    if (Profile().diamond < cost) {
-        AlertPanel::instance()->show(Constant::kError, "You don't have enough diamond", Constant::kOk);
+    const PriceInfo cost{PriceInfo::Currency::Diamond, price()};
+    if (!cost.IsEnoughCash()) {
+        AlertPanel::ShowError("You don't have enough diamond");
         return;
     }
     if (value.empty()) return;
 
     Zorv_UserData& user = Profile().userData();
     user.myName = value;
-    Profile().diamond -= cost;
+    cost.PayCash();
     ++user.changeNameCount;
-    if (cost > 0) AudioManager::PlayConsumeDiamondSound();
+    if (cost.value > 0) AudioManager::PlayConsumeDiamondSound();
     if (const auto home = HomeScreenController::Instance()) home->UpdatePlayerInfo();
     Close();
 }

@@ -3,6 +3,7 @@
 #include "core/application/ApplicationManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/catalogues/DataReminder.h"
+#include "core/helpers/TimeText.h"
 #include "core/popups/PopupOnDemand.h"
 #include "core/widgets/AlertPanel.h"
 #include "data/BuildSettings.h"
@@ -102,7 +103,7 @@ Routine SettingsController::CountDown() {
 }
 
 void SettingsController::UpdateCountdownTime(std::chrono::seconds timeLeft) {
-    txtSaveCountdown->text = FormatBackupCountdown(timeLeft);
+    txtSaveCountdown->text = TimeText::Short(timeLeft);
 }
 
 void SettingsController::OnClickButtonBackupData() {

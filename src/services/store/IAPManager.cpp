@@ -18,8 +18,6 @@ constexpr float kInitTimeLimit = 15;
 
 const std::vector<Zorv_DiamondShop_Item_Info>& Packs() { return GameInfo().diamondShopInfo.listItemInShop; }
 
-void ShowError(const std::string& message) { AlertPanel::instance()->show(Constant::kError, message, Constant::kOk); }
-
 void EnableSave() { ApplicationManager::instance()->enableSave = true; }
 
 bool TrySave() {
@@ -70,7 +68,7 @@ void IAPManager::OnInitializeFailed(InitializationFailureReason error) {
     Log::Info("IAP - InitializeFailed InitializationFailureReason:{}", boost::describe::enum_to_string(error, ""));
     if (!std::exchange(silentInit, false)) {
         LoadingCanvas::Instance()->Hide();
-        ShowError("Could not connect to App Store");
+        AlertPanel::ShowError("Could not connect to App Store");
     }
     onInitFailed();
 }
@@ -80,7 +78,7 @@ void IAPManager::InitiatePurchase(const std::string& productId) {
         purchasingProductId = productId;
         return InitializePurchasing(false);
     }
-    if (!m_StoreController->HasProduct(productId)) return ShowError("Could not find package!");
+    if (!m_StoreController->HasProduct(productId)) return AlertPanel::ShowError("Could not find package!");
     ApplicationManager::LogEvent("vx_iap_begin", {{"pack_id", productId}});
     m_StoreController->Purchase(productId);
 }
@@ -92,7 +90,7 @@ std::string IAPManager::localizedPriceStringForProduct(const std::string& produc
 void IAPManager::RestoreTransactions() {
     const auto finish = [](bool restored) {
         LoadingCanvas::Instance()->Hide();
-        if (!restored) ShowError("Failed to restore purchased packages");
+        if (!restored) AlertPanel::ShowError("Failed to restore purchased packages");
     };
     LoadingCanvas::Instance()->Show();
     Platform::Get().store->RestoreTransactions({this, finish});

@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/widgets/AlertPanel.h"
+#include "core/widgets/PriceTag.h"
 #include "data/DataManager.h"
 #include "data/config/Zorv_GameInfomation.h"
 #include "data/records/Zorv_ShipData.h"

@@ -3,6 +3,7 @@
 #include "core/application/ApplicationManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/widgets/NoticeBadgeController.h"
+#include "core/widgets/PriceTag.h"
 #include "data/DataManager.h"
 #include "data/config/Zorv_GameInfomation.h"
 #include "data/records/Zorv_AchievementData.h"

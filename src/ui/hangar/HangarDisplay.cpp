@@ -20,12 +20,6 @@ void ShowSilhouetteUnless(bool isKnown, SceneObject& holder, const Template& mod
     if (!isKnown) Image_Extension::SetColorAllImage(holder, kBlack);
 }
 
-void ShowPrice(const PriceInfo& price, Image& currencyIcon, Text& amount) {
-    const CommonSprites& icons = GameInfo().commonSprites;
-    currencyIcon.sprite = price.currency == PriceInfo::Currency::Diamond ? icons.diamond : icons.mineral;
-    amount.text = std::to_string(price.value);
-}
-
 void ShowSkill(const Zorv_PetAbilityDetail& skill, Image& icon, Text& name, Text& description) {
     const Zorv_IPetAbilityInfo* info = skill.myInfo();
     ShowTrait(info, icon, name, description);

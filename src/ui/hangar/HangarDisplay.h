@@ -7,14 +7,11 @@
 #include "engine/canvas/graphics/Text.h"
 #include "engine/scene/Template.h"
 
-struct PriceInfo;
 struct Zorv_PetAbilityDetail;
 
 // Replaces the holder's children with a picture of the ship or drone. The holder's scale sets its size.
 void ShowPicture(SceneObject& holder, const Template& model);
 void ShowSilhouetteUnless(bool isKnown, SceneObject& holder, const Template& model);
-
-void ShowPrice(const PriceInfo& price, Image& currencyIcon, Text& amount);
 
 // An attack type, a rarity, an element or a skill. One that is not configured leaves the row as it was.
 template <class Info>

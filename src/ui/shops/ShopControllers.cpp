@@ -2,6 +2,7 @@
 
 #include "core/application/ApplicationManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/widgets/PriceTag.h"
 #include "data/DataManager.h"
 #include "data/config/Zorv_GameInfomation.h"
 #include "engine/canvas/graphics/Image.h"
@@ -33,9 +34,7 @@ bool Buy(const ResourcePackInfo& pack) {
 }  // namespace
 
 void ShopCard::Show(const ResourcePackInfo& pack) {
-    const CommonSprites& icons = GameInfo().commonSprites;
-    imgCurrency->sprite = pack.priceInfo.currency == PriceInfo::Currency::Diamond ? icons.diamond : icons.mineral;
-    txtPrice->text = std::to_string(pack.priceInfo.value);
+    ShowPrice(pack.priceInfo, *imgCurrency, *txtPrice);
     txtQuantity->text = fmt::format("{} {}", pack.item.quantity, pack.item.myInfo()->nameInGame);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/application/ApplicationManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/helpers/TimeText.h"
 #include "core/popups/BaseManagerController.h"
 #include "data/DataManager.h"
 #include "engine/canvas/controls/Button.h"
@@ -43,13 +44,7 @@ Routine VideoOfferController::CountDownVideo() {
 }
 
 void VideoOfferController::UpdateCountdownVideoTime(double secondsLeft) {
-    txtVideoCountdown->text = FormatTimeLeft(static_cast<int>(secondsLeft));
-}
-
-std::string VideoOfferController::FormatTimeLeft(int seconds) {
-    const int minutes = seconds / 60;
-    if (minutes < 60) return fmt::format("{}:{:02}", minutes, seconds % 60);
-    return fmt::format("{}:{}:{:02}", minutes / 60, minutes % 60, seconds % 60);
+    txtVideoCountdown->text = TimeText::Short(std::chrono::seconds(static_cast<int>(secondsLeft)));
 }
 
 void VideoOfferController::OnWatchClick() {

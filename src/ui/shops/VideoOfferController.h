@@ -18,9 +18,6 @@ public:
     void RefreshVideoSpinButton();
     void OnWatchClick();
 
-    // "4:05", or with hours "3:5:09".
-    static std::string FormatTimeLeft(int seconds);
-
     Event<> onGranted;
 
 private:

@@ -3,7 +3,7 @@
 #include "combat/particleguns/Zorv_GunParticleController.h"
 #include "combat/particleguns/Zorv_IBulletController.h"
 #include "combat/particleguns/Zorv_ParticleSystemTrigger.h"
-#include "devtools/particleguns/ParticleGunRange.h"
+#include "devtools/ranges/ParticleGunRange.h"
 #include "support/GameTest.h"
 
 namespace {

@@ -10,18 +10,14 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "support/Analytics.h"
-#include "support/GameTest.h"
+#include "support/SavingTest.h"
 
 using testing::ElementsAre;
 
 namespace {
 
-class ApplicationTest : public GameTest {
+class ApplicationTest : public SavingTest {
 protected:
-    void StartBlank() { StartIn("children: {}"); }
-    std::string SaveText() const { return Files::Read(dataFolder / "PlayerInfo.dat").value(); }
-    static ApplicationManager& App() { return *ApplicationManager::instance(); }
-
     Callback<> Noting(const Trackable* owner, char letter) {
         return {owner, [this, letter] { presses += letter; }};
     }

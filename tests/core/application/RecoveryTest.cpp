@@ -7,20 +7,14 @@
 #include "platform/local/support/LocalFiles.h"
 #include "platform/local/support/ServiceFault.h"
 #include "support/Analytics.h"
-#include "support/GameTest.h"
+#include "support/SavingTest.h"
 
 namespace {
 
 constexpr const char* kJunk = "not a save";
 
-class RecoveryTest : public GameTest {
+class RecoveryTest : public SavingTest {
 protected:
-    std::filesystem::path SaveFile() const { return dataFolder / "PlayerInfo.dat"; }
-    std::string SaveText() const { return Files::Read(SaveFile()).value(); }
-    static ApplicationManager& App() { return *ApplicationManager::instance(); }
-
-    void StartBlank() { StartIn("children: {}"); }
-
     void RestartWithJunk() {
         Quit();
         Files::WriteAtomically(SaveFile(), kJunk);

@@ -1,8 +1,7 @@
 #include "combat/ship/variants/PcPlayer00Controller.h"
 
-#include <charconv>
-
 #include "core/analytics/FirebaseInit.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/physics/Shape.h"
 #include "engine/scene/Registration.h"
 
@@ -13,10 +12,7 @@ namespace {
 
 // A value that is no whole number spares the ship, instead of falling back on the default.
 bool CanDieByCrate() {
-    const std::string& text = FirebaseInit::GetValueRemoteConfig(FirebaseRemoteConfigKey::kDieByCrateBox);
-    const char* end = text.data() + text.size();
-    int value = 0;
-    return std::from_chars(text.data(), end, value).ptr == end && value == 1;
+    return ParseNumber<int>(FirebaseInit::GetValueRemoteConfig(FirebaseRemoteConfigKey::kDieByCrateBox)) == 1;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Constant.h"
+#include "core/helpers/TimeText.h"
 #include "data/DataManager.h"
 #include "data/config/Zorv_GameInfomation.h"
 #include "data/records/Zorv_AchievementData.h"
@@ -52,10 +53,7 @@ void WeeklyCycle::EnterWeek(DataManager& profile, DateTime weekEnd) {
 
 std::string WeeklyCycle::CountdownText(DateTime::duration left) {
     if (left <= left.zero()) return "00:00:00";
-    const auto days = std::chrono::floor<std::chrono::days>(left);
-    const std::chrono::hh_mm_ss clock(left - days);
-    return fmt::format("{}d {:02}:{:02}:{:02}", days.count(), clock.hours().count(), clock.minutes().count(),
-                       clock.seconds().count());
+    return fmt::format("{}d {}", std::chrono::floor<std::chrono::days>(left).count(), TimeText::Clock(left));
 }
 
 WeeklyCycle::Standing WeeklyCycle::StandingOn(const std::vector<WSLeaderboardItem>& rows) {

@@ -1,9 +1,9 @@
 #include "platform/local/scores/LocalScoreService.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Calendar.h"
+#include "engine/core/ParseNumber.h"
 #include "platform/http/WebText.h"
 #include "platform/local/scores/ScoreBook.h"
 #include "platform/local/support/ServiceFault.h"
@@ -24,10 +24,7 @@ struct Refused {
 };
 
 std::optional<int> Number(const HttpFields& fields, std::string_view name) {
-    const std::string text = WebText::Field(fields, name);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+    return ParseNumber<int>(WebText::Field(fields, name));
 }
 
 std::string Caller(const HttpFields& fields) {

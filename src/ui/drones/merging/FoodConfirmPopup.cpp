@@ -4,6 +4,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/helpers/Animator_Extension.h"
 #include "core/widgets/AlertPanel.h"
+#include "core/widgets/PriceTag.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/scene/Registration.h"
@@ -33,7 +34,7 @@ void FoodConfirmPopup::Confirm(const std::string& goldName) {
     const bool isInDiamonds = price.currency == PriceInfo::Currency::Diamond;
     if (!price.IsEnoughCash()) {
         const std::string message = "You don't have enough " + (isInDiamonds ? "Diamond" : goldName);
-        return AlertPanel::instance()->show(Constant::kError, message, Constant::kOk);
+        return AlertPanel::ShowError(message);
     }
     if (!Merge()) return;
 

@@ -1,0 +1,11 @@
+#include "core/widgets/PriceTag.h"
+
+#include "data/config/Zorv_GameInfomation.h"
+#include "engine/canvas/graphics/Image.h"
+#include "engine/canvas/graphics/Text.h"
+
+void ShowPrice(const PriceInfo& price, Image& currencyIcon, Text& amount) {
+    const CommonSprites& icons = GameInfo().commonSprites;
+    currencyIcon.sprite = price.currency == PriceInfo::Currency::Diamond ? icons.diamond : icons.mineral;
+    amount.text = std::to_string(price.value);
+}

@@ -1,8 +1,0 @@
-#include "devtools/effects/WholeRowTest.h"
-
-#include "engine/scene/Registration.h"
-#include "gameplay/effects/popups/WholeRowManager.h"
-
-REGISTER_COMPONENT(WholeRowTest, ACTIONS(OnClickShow));
-
-void WholeRowTest::OnClickShow() { WholeRowManager::DoShow("+9.000"); }
