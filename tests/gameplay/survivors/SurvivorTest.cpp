@@ -68,6 +68,22 @@ TEST_F(SurvivorTest, EveryWeaponHurtsAMonsterAheadAndFallsSilentWithItsSurvivor)
     }
 }
 
+TEST_F(SurvivorTest, NoWeaponFiresBehindTheResults) {
+    struct CountedAttack : SurvivorAttack {
+        void Fire() override { ++shots; }
+        int shots = 0;
+    };
+    Ship().hits().isImmortal = true;
+    auto& weapon = Group().Object().Add<CountedAttack>();
+    RunSeconds(11);
+    Battle().SetUpEndGame(GamePlayManager::StatusEndGame::win, 0);
+    RunSeconds(1);
+    const int shots = weapon.shots;
+    EXPECT_GT(shots, 0);
+    RunSeconds(11);
+    EXPECT_EQ(weapon.shots, shots);
+}
+
 class SpiritTest : public WorldTest {
 protected:
     using State = ElementalSpiritController::State;
