@@ -32,7 +32,7 @@ private:
     float y = 0;
 };
 
-// Converts meteor patterns from an older layout of the field.
+// Lifts each meteor pattern to one height, and stretches its meteors apart vertically.
 class AdjustMeteorPatternPosition : public Component {
     COMPONENT(AdjustMeteorPatternPosition, Component)
 

@@ -1,4 +1,4 @@
-// Reads the object key `rect`, the short way to write a UiRect (see docs/authoring.md).
+// Reads the object key `rect`, the short way to write a UiRect (see docs/reference/canvas.md).
 #include <map>
 
 #include "engine/canvas/UiRect.h"
