@@ -30,7 +30,7 @@ REGISTER_COMPONENT(LeaderboardController,
                           musicHome, panelUpdateApp, panelNoInternet, panelLeaderboard, scrollRectOptimizer, textLeague,
                           imgLeague, panelBoss, imgBoss, textBossName, textBossPoint, panelLegend, textTime,
                           panelStageList, buttonUpgradeBoost, buttonMission, buttonAchievement, buttonShip,
-                          missionButtonRect, buttonPlay),
+                          buttonHangar, missionButtonRect, buttonPlay),
                    ACTIONS(OnButtonStartClicked, OnClickButtonShip, OnClickButtonUpgrade, OnClickButtonMission,
                            OnClickButtonAchievement, OnClickButtonSettings, OnClickButtonLeague, OnClickButtonShop,
                            OnClickButtonEndlessPrizes));
@@ -69,6 +69,7 @@ void LeaderboardController::PanelDidAppear() {
     CheckMissionRewardAvailable();
     CheckShipUpgradeAvaiable();
     ChechUpgradeBoostAvailable();
+    NoticeBadgeController::SetBadgeOnPanel(buttonHangar->Object(), LeagueStatus::IsUnlockWaitingInHangar());
     if (std::exchange(isMissionPushDue, false)) OnClickButtonMission();
 }
 

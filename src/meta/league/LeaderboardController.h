@@ -86,7 +86,7 @@ private:
     Handle<Image> imgLeague, imgBoss;
     Handle<Text> textLeague, textBossName, textBossPoint, textTime;
     Handle<Panel_StageList> panelStageList;
-    Handle<Button> buttonUpgradeBoost, buttonMission, buttonAchievement;
+    Handle<Button> buttonUpgradeBoost, buttonMission, buttonAchievement, buttonHangar;
     Handle<SceneObject> missionButtonRect;
 
     Handle<HttpRequest> leaderboardRequest, weeklyResultRequest;

@@ -6,8 +6,10 @@
 #include "data/config/GamePlayModeInfo.h"
 #include "data/config/Zorv_GameInfomation.h"
 #include "data/records/BoostData.h"
+#include "data/records/Zorv_GameFunctionData.h"
 #include "data/records/Zorv_MissionData.h"
 #include "data/records/Zorv_ShipData.h"
+#include "data/records/Zorv_UserData.h"
 
 namespace {
 
@@ -53,4 +55,8 @@ bool LeagueStatus::CanAffordBoost() {
     return std::ranges::any_of(Profile().boostData().boostItemDatas, [](const BoostItemData& boost) {
         return !boost.isLevelMaxed() && boost.upgradePrice() <= Profile().mineral;
     });
+}
+
+bool LeagueStatus::IsUnlockWaitingInHangar() {
+    return !Profile().gameFunctionData().GetGameFunctionCanUnlockAtLevel(Profile().userData().level).empty();
 }

@@ -19,4 +19,6 @@ struct LeagueStatus {
     static bool CanAffordShip();
     static bool CanAffordShipOrUpgrade();
     static bool CanAffordBoost();
+    // Drones and consumables open only in the hangar, which a player need never visit.
+    static bool IsUnlockWaitingInHangar();
 };

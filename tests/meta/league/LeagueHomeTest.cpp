@@ -10,6 +10,7 @@
 #include "data/records/Zorv_EnergyData.h"
 #include "data/records/Zorv_GameStatisticData.h"
 #include "data/records/Zorv_MissionData.h"
+#include "data/records/Zorv_UserData.h"
 #include "engine/scene/Scenes.h"
 #include "meta/league/LeaderboardController.h"
 #include "meta/league/LeagueStatus.h"
@@ -153,6 +154,21 @@ TEST_F(LeagueHomeTest, PlayNeedsEnergyAndChargesItOnce) {
     EXPECT_EQ(Profile().energyData().currentEnergy, 1);
     EXPECT_EQ(Profile().gameCountForIntertitial, 1);
     EXPECT_FALSE(GamePlaySetting::IsStoryMode());
+}
+
+TEST_F(LeagueHomeTest, TheHangarWearsABadgeWhileAnUnlockWaitsInIt) {
+    Profile().userData().level = 2;
+    Visit();
+    Play(R"(expect /League/Hangar/NoticeBadge
+            tap "Hangar"
+            wait-for "Pip joins your team!"
+            wait 1
+            tap "OK"
+            wait 1
+            back
+            wait 2
+            expect "PLAY"
+            expect-no /League/Hangar/NoticeBadge)");
 }
 
 TEST_F(LeagueHomeTest, AnOpeningMissionThatIsDoneOpensTheMissionsOnceAVisit) {
