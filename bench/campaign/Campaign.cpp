@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kEndlessRuns = 3;
+constexpr int kEndlessRuns = 5;
 constexpr double kLongestBattle = 1800;  // Seconds.
 
 int CurrentLeague() { return static_cast<int>(Profile().currentLeague); }

@@ -14,6 +14,7 @@ namespace {
 struct Request {
     std::vector<std::uint64_t> seeds{1, 2, 3, 4, 5};
     int lastLeague = kLegends;
+    float slack = 1;
     bool withoutMiser = false;
     bool listsBattles = false;
 };
@@ -37,7 +38,7 @@ bool Report(const Request& request, const BattleLog& log) {
     PrintSeeds(log, request.seeds);
     bool isMet = true;
     for (const std::uint64_t seed : request.seeds) {
-        for (const std::string& miss : MissedTargets(BattlesOfSeed(log, seed), request.lastLeague)) {
+        for (const std::string& miss : MissedTargets(BattlesOfSeed(log, seed), request.lastLeague, request.slack)) {
             fmt::print("\nMissed with seed {}: {}", seed, miss);
             isMet = false;
         }
@@ -53,6 +54,7 @@ int main(int argc, char** argv) try {
     CLI::App app("Plays Tessarine's campaign and checks its balance.", "tessarine-campaign");
     app.add_option("--seeds", request.seeds, "One campaign for each")->capture_default_str();
     app.add_option("--leagues", request.lastLeague, "Stop after winning this many")->check(CLI::Range(1, kLegends));
+    app.add_option("--slack", request.slack, "Widen the targets' limits by this factor")->check(CLI::Range(1.0, 2.0));
     app.add_flag("--no-miser", request.withoutMiser, "Leave out the ship that is never upgraded");
     app.add_flag("--battles", request.listsBattles, "List every battle");
     CLI11_PARSE(app, argc, argv);
