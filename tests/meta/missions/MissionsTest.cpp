@@ -89,7 +89,7 @@ TEST_F(MissionsTest, TheCountdownHidesWholeDaysAndRenewsTheMissionsAtZero) {
     OpenMissions();
     Play("expect \"New Missions in 02:03:2\"");
     const auto before = Missions().missions;
-    Play("clock 100000\nwait-for \"Resetting..\" 2\nwait-for \"New Missions in 00:19:5\" 2");
+    Play("clock 100000\nwait-for \"Resetting..\" 2\nwait-for \"New Missions in 00:09:5\" 2");
     EXPECT_NE(Missions().missions, before);
 }
 
