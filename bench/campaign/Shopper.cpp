@@ -31,7 +31,7 @@ constexpr int kLeagueForSpecialEgg = 5;
 
 // One of a ship's three tracks.
 struct Upgrade {
-    std::string button;
+    const char* button;
     int price = 0;
     float gain = 0;  // As a share of the firepower.
 
