@@ -57,7 +57,7 @@ void TutorialGamePlayManager::OnDestroy() {
 }
 
 void TutorialGamePlayManager::StartGamePlayTutorial() {
-    patternControllers = {waveZombie, waveSurvivor, waveItem, waveZombieBig, waveBoss};
+    patternControllers = Waves();
     isShowingGamePlayTutorial = true;
     canvasGamePlayTutorial->SetActive(true);
     StartRoutine(RunWaves());

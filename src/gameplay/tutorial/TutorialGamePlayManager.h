@@ -33,6 +33,8 @@ public:
     static inline bool isShowingGamePlayTutorial = false;
 
     void StartGamePlayTutorial();
+    // The five waves in the order they are played: four lessons, each of type MiniBoss, and the boss.
+    std::vector<Template> Waves() const { return {waveZombie, waveSurvivor, waveItem, waveZombieBig, waveBoss}; }
     void EndGamePlayTutorial();
 
     // The ship calls this instead of dying.

@@ -25,7 +25,9 @@ TEST_P(EachShipTest, FliesFiresRescuesIfItCanAndDies) {
 
     Template("Survivors/Pod0").Make({0, 0, Ship().Position().z}, kNoRotation);
     RunFrames(3);
-    EXPECT_EQ(Ship().droneGroup->listDrone.size(), Ship().info().maxSurvivorPowerLevel > 1 ? 1u : 0u);
+    const bool rescues = type != ShipType::Ship01 && type != ShipType::Ship02 && type != ShipType::Ship06;
+    EXPECT_EQ(Ship().info().maxSurvivorPowerLevel > 1, rescues);
+    EXPECT_EQ(Ship().droneGroup->listDrone.size(), rescues ? 1u : 0u);
     ASSERT_FALSE(Ship().IsDead());
 
     if (type == ShipType::Ship02) {
@@ -184,6 +186,14 @@ TEST_F(ShipHitsTest, WhenAllSpiritsAreBusyOneChangesItsPlaceAndFreesTheOldOne) {
         RunSeconds(1);
         EXPECT_NE(spirit.Position(), before) << turn;
     }
+}
+
+TEST_F(ShipHitsTest, OracleNeedsAPlaceForEachSpirit) {
+    const std::string fifth =
+        "{extends: Ships/Ship06, PcPlayer06Controller: {elementalSpiritTemplates: [Survivors/SpiritFire,"
+        " Survivors/SpiritIce, Survivors/SpiritLightning, Survivors/SpiritDark, Survivors/SpiritIce]}}";
+    EXPECT_THAT(DataErrorOf([&] { Define(fifth).Prototype(); }), testing::HasSubstr("partternOfSpirit"));
+    EXPECT_EQ(DataErrorOf([] { Template("Ships/Ship06").Prototype(); }), "");
 }
 
 TEST_F(ShipHitsTest, AnEnemyBulletKillsASurvivorAndFliesOn) {

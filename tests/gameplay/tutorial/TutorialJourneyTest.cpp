@@ -1,10 +1,15 @@
 // A new player's first battle.
+#include "combat/enemies/EnemyControler.h"
+#include "combat/enemies/obstacles/CrateBoxController.h"
 #include "combat/ship/PcPlayerControler.h"
 #include "data/DataManager.h"
 #include "engine/core/Time.h"
+#include "engine/pool/Pool.h"
 #include "engine/scene/Scenes.h"
 #include "gameplay/overlays/PauseManager.h"
 #include "gameplay/tutorial/TutorialGamePlayManager.h"
+#include "gameplay/waves/WavePatternController.h"
+#include "gameplay/waves/WavePlaceHolder.h"
 #include "support/BattleTest.h"
 
 namespace {
@@ -47,6 +52,32 @@ TEST_F(TutorialJourney, LeadsThroughEveryStageToTheNextLeague) {
         EXPECT_TRUE(Shows(text)) << text;
     }
     FinishAndExpectPromotion();
+}
+
+// A lesson that moved on as its members were placed would outrun its stage, the crate is taken to be the third lesson's
+// first member, and the gun that the fourth stage points to must be the only item on the field.
+TEST_F(TutorialJourney, ItsLessonsWaitForTheirStagesLeadWithTheCrateAndDropNothing) {
+    const std::vector<Template> waves = Battle().tutorialGamePlayManager->Waves();
+    ASSERT_EQ(waves.size(), 5u);
+    for (std::size_t index = 0; index < waves.size(); ++index) {
+        SCOPED_TRACE(index);
+        SceneObject& object = Pools::Get(WavePatternController::kPool).Spawn(waves[index]);
+        const auto& wave = object.Require<WavePatternController>();
+        const bool isLesson = index + 1 < waves.size();
+        EXPECT_EQ(wave.type, isLesson ? WaveType::MiniBoss : WaveType::Boss);
+        ASSERT_FALSE(wave.monsters.empty());
+        for (const WavePlaceHolder* place : wave.monsters) {
+            for (const Template& member : place->templates) {
+                const bool isCrate = member.Get<CrateBoxController>() != nullptr;
+                EXPECT_EQ(isCrate, index == 2 && place == wave.monsters.front()) << member.Path();
+                const EnemyControler* enemy = member.Get<EnemyControler>();
+                if (isLesson && enemy && !isCrate) {
+                    EXPECT_TRUE(enemy->itemTypeDrop.empty() || enemy->maxItemDrop <= 0) << member.Path();
+                }
+            }
+        }
+        Despawn(object);
+    }
 }
 
 TEST_F(TutorialJourney, ADeathOnlyShowsTheRevivePanelAndNoPauseOpens) {

@@ -38,6 +38,12 @@ float PcPlayer06Controller::timeSummonElementalSpirit() const {
     return basicTimeSummonElementalSpirit + parameterBonus.timeBonusSummonElementalSpirit;
 }
 
+void PcPlayer06Controller::Validate() const {
+    if (!partternOfSpirit || partternOfSpirit->ChildCount() < std::ssize(elementalSpiritTemplates)) {
+        throw std::invalid_argument("partternOfSpirit needs a child for each of the elementalSpiritTemplates");
+    }
+}
+
 void PcPlayer06Controller::InstallMore() {
     canSummonElementalSpirit = true;
     const Rect& field = StaticObj::gamePlayRect;

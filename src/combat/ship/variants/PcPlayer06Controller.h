@@ -19,6 +19,8 @@ public:
     bool CanSummonSpecialSpirit() const { return !summonSpecialSpirit; }
     float timeSummonElementalSpirit() const;
 
+    // Every spirit must have a place of its own, or a turn could find none free.
+    void Validate() const override;
     void OnWrecked() override;
     void OnDestroy() override;
 
