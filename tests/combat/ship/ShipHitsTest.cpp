@@ -1,4 +1,6 @@
 // Contacts, shields, death, and what the variants add.
+#include <set>
+
 #include "combat/ship/Ragdoll.h"
 #include "combat/ship/ShipWreck.h"
 #include "combat/ship/variants/PcPlayer06Controller.h"
@@ -186,6 +188,35 @@ TEST_F(ShipHitsTest, WhenAllSpiritsAreBusyOneChangesItsPlaceAndFreesTheOldOne) {
         RunSeconds(1);
         EXPECT_NE(spirit.Position(), before) << turn;
     }
+}
+
+TEST_F(ShipHitsTest, OraclesTurnsWithNoFreePlaceAreSkippedAndItsSpiritsGoWithIt) {
+    BeginQuietBattle();
+    auto& oracle = Make(
+                       "{extends: Ships/Ship06, PcPlayer06Controller: {timeDelayToSummon: 1, "
+                       "basicTimeSummonElementalSpirit: 100}}")
+                       .Require<PcPlayer06Controller>();
+    oracle.Install(Ship().shipDetail);
+    oracle.SetUpFlyTutorial();
+    oracle.InstallGun();
+    const auto spirits = oracle.elementalSpiritControllers;
+    const auto places = [&] {
+        std::vector<Vec3> taken;
+        for (const ElementalSpiritController* spirit : spirits) taken.push_back(spirit->Position());
+        return taken;
+    };
+    // As many places as spirits: after four turns each spirit holds one, and the turns after find none free.
+    RunSeconds(4.7);
+    const std::vector<Vec3> held = places();
+    std::set<float> across;
+    for (const Vec3 place : held) across.insert(place.x);
+    EXPECT_EQ(across.size(), spirits.size());
+    RunSeconds(3);
+    EXPECT_EQ(places(), held);
+
+    oracle.Object().Destroy();
+    RunFrames(2);
+    for (const Handle<ElementalSpiritController>& spirit : spirits) EXPECT_FALSE(spirit);
 }
 
 TEST_F(ShipHitsTest, OracleNeedsAPlaceForEachSpirit) {
