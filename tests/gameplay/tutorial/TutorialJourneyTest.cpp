@@ -1,6 +1,8 @@
 // A new player's first battle.
 #include "combat/ship/PcPlayerControler.h"
 #include "data/DataManager.h"
+#include "data/config/Zorv_IShipInfo.h"
+#include "data/records/Zorv_ShipData.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "gameplay/overlays/PauseManager.h"
@@ -47,6 +49,9 @@ TEST_F(TutorialJourney, LeadsThroughEveryStageToTheNextLeague) {
         EXPECT_TRUE(Shows(text)) << text;
     }
     FinishAndExpectPromotion();
+    // The home's next lesson is the first bullet upgrade, which this battle's gold must pay for.
+    const Zorv_ShipDetail& ship = *Profile().shipData().currentShipDetail();
+    EXPECT_GE(Profile().mineral, ship.myInfo()->upgradePriceInfos.at(ship.bulletLevel - 1));
 }
 
 TEST_F(TutorialJourney, ADeathOnlyShowsTheRevivePanelAndNoPauseOpens) {
