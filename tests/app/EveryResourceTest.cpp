@@ -2,11 +2,16 @@
 #include <regex>
 #include <set>
 
+#include "core/popups/AnimatedPopup.h"
+#include "engine/animation/Animator.h"
+#include "engine/canvas/UiRect.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/core/Files.h"
 #include "engine/data/Resources.h"
 #include "engine/render/art/SpriteSource.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "support/WorldTest.h"
+#include "ui/navigation/ClosablePanel.h"
 
 namespace {
 
@@ -31,6 +36,28 @@ std::set<std::string> ExtendedTemplates() {
     return names;
 }
 
+bool Fills(const SceneObject& object) {
+    const UiRect* rect = UiRect::Find(object);
+    return rect && rect->anchorMin == Vec2{0} && rect->anchorMax == Vec2{1} && rect->sizeDelta == Vec2{0} &&
+           rect->AnchoredPosition() == Vec2{0};
+}
+
+// At least as large as its parent. A modal's blocker may reach beyond it, over the wallet's header.
+bool Covers(const SceneObject& object) {
+    const UiRect* rect = UiRect::Find(object);
+    return rect && rect->anchorMin == Vec2{0} && rect->anchorMax == Vec2{1} && rect->OffsetMin().x <= 0 &&
+           rect->OffsetMin().y <= 0 && rect->OffsetMax().x >= 0 && rect->OffsetMax().y >= 0;
+}
+
+// Something over the whole modal that takes the touches meant for the screen behind it.
+bool HasTouchBlocker(const SceneObject& modal) {
+    for (const Handle<SceneObject>& child : modal.Children()) {
+        const Image* image = child->Get<Image>();
+        if (child->IsActiveSelf() && Covers(*child) && image && image->takesTouches) return true;
+    }
+    return false;
+}
+
 TEST_F(EveryResourceTest, ScenesLoad) {
     ASSERT_FALSE(Resources::List("Scenes").empty());
     ExpectAllLoad("Scenes", ".yaml",
@@ -49,6 +76,30 @@ TEST_F(EveryResourceTest, ArtLoadsAndIsNotBlank) {
     ExpectAllLoad("Art", ".svg", [](const std::string& name) {
         EXPECT_GT(Sprite::Load(name).Source()->paint(64, 64).InkBounds().width, 0) << name;
     });
+}
+
+TEST_F(EveryResourceTest, EveryModalCoversTheScreenAndTakesItsTouches) {
+    const std::set<std::string> pieces = ExtendedTemplates();
+    for (const std::string& name : Resources::List("Templates")) {
+        if (pieces.contains(name)) continue;
+        const SceneObject& root = Template(name).Prototype();
+        std::vector<Handle<SceneObject>> modals;
+        for (const auto& popup : root.GetAllInChildren<AnimatedPopup>()) modals.push_back(&popup->Object());
+        for (const auto& panel : root.GetAllInChildren<ClosablePanel>()) modals.push_back(&panel->Object());
+        for (const Handle<SceneObject>& modal : modals) {
+            EXPECT_TRUE(Fills(*modal) && HasTouchBlocker(*modal)) << name << ": " << modal->Path();
+        }
+    }
+}
+
+TEST_F(EveryResourceTest, TheAchievementScreensNameTheirStates) {
+    const std::pair<const char*, const char*> states[] = {{"Achievements/Details", "Details Hide"},
+                                                          {"Achievements/Toast", "Achievement Show"},
+                                                          {"Achievements/UpgradeToast", "Notification Upgrade Show"}};
+    for (const auto& [name, state] : states) {
+        const Animator* animator = Template(name).Prototype().Get<Animator>();
+        EXPECT_TRUE(animator && animator->HasState(state)) << name << " " << state;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "combat/enemies/obstacles/CrateBoxController.h"
 #include "combat/ship/PcPlayerControler.h"
 #include "data/DataManager.h"
+#include "data/config/Zorv_IShipInfo.h"
+#include "data/records/Zorv_ShipData.h"
 #include "engine/core/Time.h"
 #include "engine/pool/Pool.h"
 #include "engine/scene/Scenes.h"
@@ -52,6 +54,9 @@ TEST_F(TutorialJourney, LeadsThroughEveryStageToTheNextLeague) {
         EXPECT_TRUE(Shows(text)) << text;
     }
     FinishAndExpectPromotion();
+    // The home's next lesson is the first bullet upgrade, which this battle's gold must pay for.
+    const Zorv_ShipDetail& ship = *Profile().shipData().currentShipDetail();
+    EXPECT_GE(Profile().mineral, ship.myInfo()->upgradePriceInfos.at(ship.bulletLevel - 1));
 }
 
 // A lesson that moved on as its members were placed would outrun its stage, the crate is taken to be the third lesson's
