@@ -222,7 +222,8 @@ TEST_F(LeagueHomeTest, AWeeksEndPaysItsPrizeOnceWheneverThePlayerQuits) {
     EXPECT_EQ(Profile().mineral, 0);
     restart();  // Without having claimed.
     Play("tap \"Claim\"\ntap \"Claim\"\nback\nwait 1");
-    DataManager::Load();  // What a crash would leave.
+    DataManager::SetInstance(nullptr);  // What a crash would leave.
+    DataManager::Load();
     restart();
     Play("expect-no \"Last week\"\nexpect \"6d 23:59\"");
     EXPECT_EQ(Profile().mineral, prize);
