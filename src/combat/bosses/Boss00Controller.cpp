@@ -8,6 +8,7 @@
 REGISTER_COMPONENT(Boss00Controller);
 
 void Boss00Controller::Validate() const {
+    RoamingBossController::Validate();
     if (!gunOnMiddleControler) throw std::invalid_argument("this kind of boss needs its gunOnMiddleControler");
 }
 

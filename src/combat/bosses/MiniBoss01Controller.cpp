@@ -1,7 +1,10 @@
 #include "combat/bosses/MiniBoss01Controller.h"
 
+#include "combat/bullets/FieldSteering.h"
 #include "combat/enemies/EnemyRules.h"
 #include "combat/guns/GunControler.h"
+#include "combat/guns/variants/GunNormalControler.h"
+#include "combat/guns/variants/GunSpreadControler.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Registration.h"
 #include "gameplay/waves/WaveManagerInfo.h"
@@ -37,6 +40,23 @@ Routine MiniBoss01Controller::HopAbout() {
         co_await MoveToRandomPoint(rdRangeMoveX, rdRangeMoveY, hopSpeed);
         animator->SetTrigger("Shot");
         co_await Until([this] { return goToNextPos; });
+    }
+}
+
+void MiniBoss01Controller::Validate() const {
+    IMiniBossController::Validate();
+    if (!animator || std::ranges::count(animator->EventsOf("Shot"), "Shot") == 0) {
+        throw std::invalid_argument("the animator's state \"Shot\" must call Shot");
+    }
+    // Other kinds, or a spread that is not turned, would fire up the screen.
+    const auto* normal = dynamic_cast<const GunNormalControler*>(gunController.Get());
+    const bool isSpread = gunController && typeid(*gunController) == typeid(GunSpreadControler);
+    const bool facesDown =
+        gunController && std::abs(std::remainder(HeadingOf(gunController->Object().Rotation()) - 180, 360.0f)) < 1;
+    if (!((normal && typeid(*normal) == typeid(GunNormalControler) && (normal->orientate || facesDown)) ||
+          (isSpread && facesDown))) {
+        throw std::invalid_argument(
+            "gunController must be an aimed normal gun, or a normal gun or spread turned 180 degrees");
     }
 }
 

@@ -17,6 +17,8 @@ public:
     // The event of the "Shot" animation: fires, and makes the next hop due.
     void Shot();
 
+    void Validate() const override;
+
     void OnChangeWhenShipStartUseSpeedUp() override;
     void OnChangeWhenShipStopUseSpeedUp() override {}
     void OnChangeWhenSlowSpeedWave() override {}

@@ -10,6 +10,15 @@ REGISTER_COMPONENT(RoamingBossController,
                           baseMoveSpeed, percentIncreaseMoveSpeedPerLevel),
                    ACTIONS(Shot, AnimShotFinished));
 
+void RoamingBossController::Validate() const {
+    BossController::Validate();
+    const std::vector<std::string> calls = animator ? animator->EventsOf("Shot") : std::vector<std::string>{};
+    const auto shot = std::ranges::find(calls, "Shot");
+    if (std::find(shot, calls.end(), "AnimShotFinished") == calls.end()) {
+        throw std::invalid_argument("the animator's state \"Shot\" must call Shot and then AnimShotFinished");
+    }
+}
+
 void RoamingBossController::Install(int newHpLevel, int newAtkLevel) {
     BossController::Install(newHpLevel, newAtkLevel);
     speed = ScaledByLevel(baseMoveSpeed, percentIncreaseMoveSpeedPerLevel, atkLevel);

@@ -16,6 +16,8 @@ public:
     virtual void Shot() {}
     void AnimShotFinished() { MoveToRandomPosition(); }
 
+    void Validate() const override;
+
     Handle<GunControler> gunOnMiddleControler;  // A thrower needs none.
     float additionalSpeed = 0;                  // Of its bullets, as a fraction for each attack level.
     RandomValue rdRangeMoveX;

@@ -24,6 +24,7 @@
 #include "gameplay/effects/ExplosionManager.h"
 #include "gameplay/effects/ScorePopupManager.h"
 #include "gameplay/field/StaticObj.h"
+#include "gameplay/items/DropRules.h"
 #include "gameplay/items/ItemManager.h"
 #include "gameplay/survivors/weapons/MissileControler.h"
 
@@ -81,6 +82,15 @@ void EnemyControler::CreateHealthBar() {
 
 void EnemyControler::OnSpawned() {
     if (EnemyContainer* enemies = BattleEnemies()) enemies->AddEnemy(this);
+}
+
+void EnemyControler::Validate() const {
+    ICharacterController::Validate();
+    DropRules::RequireUnweightedDiamonds(itemTypeDrop);
+    // Its animation starts its guns, which would otherwise fire on for good.
+    for (const Handle<GunControler>& gun : Object().GetAllInChildren<GunControler>()) {
+        if (gun->numShotLoop < 1) throw std::invalid_argument("an enemy's gun needs a numShotLoop of 1 or more");
+    }
 }
 
 void EnemyControler::Install(int newHpLevel, int newAtkLevel) {

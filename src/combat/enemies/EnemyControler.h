@@ -31,6 +31,7 @@ public:
     ~EnemyControler() override;
 
     void Install(int newHpLevel, int newAtkLevel) override;
+    void Validate() const override;
     void Run() override {}
     std::string_view PoolName() const override;
 

@@ -142,6 +142,10 @@ void CheckShops(const Zorv_GameInfomation& info) {
     for (const ConsumableItemTypeCanCreate& row : info.listItemCanCreateFromRandomEffect) {
         RequireListed(info.listConsumableItemInfo, &Zorv_IConsumableItemInfo::myType, row.itemType,
                       "listConsumableItemInfo");
+        // The random effect offers these four alone.
+        using enum Zorv_IConsumableItemInfo::Type;
+        Require(IsOneOf(row.itemType, {superHyperDash, finalDash, x2ExpToPet, doubleMineral}),
+                fmt::format("the random effect cannot give {}", EnumName(row.itemType)));
     }
     RequireEntries(info.changeNamePrices, 1, "changeNamePrices");
 }

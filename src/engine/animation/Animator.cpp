@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/AnimationController.h"
@@ -127,6 +128,24 @@ bool Animator::HasState(std::string_view stateName) const {
     return controller.shared && controller.shared->FindState(stateName) >= 0;
 }
 
+std::vector<std::string> Animator::EventsOf(std::string_view stateName, double withinSeconds) const {
+    if (!HasState(stateName)) return {};
+    const AnimationState& state = controller.shared->states[controller.shared->FindState(stateName)];
+    const double pace = state.speed * std::max(speed, 0.0f);
+    std::vector<const AnimationEvent*> events;
+    for (const auto& clip : state.clips) {
+        for (const AnimationEvent& event : clip->events) {
+            if (event.time <= withinSeconds * pace) events.push_back(&event);
+        }
+    }
+    std::ranges::stable_sort(events, {}, &AnimationEvent::time);
+    std::vector<std::string> names;
+    for (const AnimationEvent* event : events) names.push_back(event->call.IsScalar() ? event->call.Text() : "");
+    return names;
+}
+
+bool Animator::RunsOnRealTime() const { return realTime || (controller.shared && controller.shared->realTime); }
+
 const AnimationState& Animator::State() const {
     static const AnimationState kNoState{.clips = {std::make_shared<AnimationClip>()}};
     if (!controller.shared) return kNoState;
@@ -189,8 +208,7 @@ void Animator::TakeTransition() {
 
 void Animator::Advance() {
     TakeTransition();
-    const float seconds =
-        (realTime || controller.shared->realTime ? Time::UnscaledDelta() : Time::Delta()) * std::max(speed, 0.0f);
+    const float seconds = (RunsOnRealTime() ? Time::UnscaledDelta() : Time::Delta()) * std::max(speed, 0.0f);
     const double stateFrom = std::exchange(hasAdvanced, true) ? stateTime : kBeforeStart;
     const double totalFrom = totalTime;
     stateTime += seconds * State().speed;

@@ -3,6 +3,7 @@
 // disabling the component brings back the rest pose and forgets state and parameters, so it restarts when enabled.
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,11 @@ public:
     // Makes the state current at once, from its start, even while the object is inactive. Throws if there is none.
     void Play(const std::string& stateName);
     bool HasState(std::string_view stateName) const;
+    // The names of the actions that a state's events call, by time, up to that many seconds after it begins; none for
+    // a state that it lacks.
+    std::vector<std::string> EventsOf(std::string_view stateName, double withinSeconds = INFINITY) const;
+    // Goes on while the game is paused.
+    bool RunsOnRealTime() const;
 
     const std::string& StateName() const;
     bool IsInState(std::string_view stateName) const { return StateName() == stateName; }

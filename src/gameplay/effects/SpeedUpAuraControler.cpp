@@ -18,6 +18,14 @@ constexpr float kFlashOutTime = 0.1f;
 constexpr float kExplosionHeight = 2;
 }  // namespace
 
+void SpeedUpAuraControler::Validate() const {
+    const Animator* animator = Get<Animator>();
+    const std::vector<std::string> ending{"PlayExplosion", "Stop"};
+    if (!animator || animator->EventsOf("over") != ending) {
+        throw std::invalid_argument("the aura's state \"over\" must call PlayExplosion, then Stop");
+    }
+}
+
 void SpeedUpAuraControler::SetUpActive() {
     if (state != State::none) return;
     Reset();

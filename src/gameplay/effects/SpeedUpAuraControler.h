@@ -25,6 +25,8 @@ public:
     State GetCurrentState() const { return state; }
     void SetFlashAmount(float amount);
 
+    void Validate() const override;
+
 private:
     void Flash(float from, float to, float seconds);
 

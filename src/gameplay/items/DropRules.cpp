@@ -2,6 +2,7 @@
 
 #include "data/Arithmetic.h"
 #include "engine/core/Random.h"
+#include "gameplay/items/ItemControler.h"
 
 namespace {
 
@@ -28,6 +29,15 @@ int DropRules::PickCount(int count, float multiplier, float roll) {
     const float total = static_cast<float>(count) * multiplier;
     const float whole = std::floor(total);
     return ClampToInt(roll < total - whole ? whole + 1 : whole);
+}
+
+void DropRules::RequireUnweightedDiamonds(const std::vector<ItemTypeDrop>& table) {
+    for (const ItemTypeDrop& row : table) {
+        const auto* item = row.item.Get<ItemControler>();
+        if (item && item->id == ItemID::itemDiamond && row.tyLeXuatHien != 0) {
+            throw std::invalid_argument("the diamonds' row of a drop table must have the weight 0");
+        }
+    }
 }
 
 float DropRules::TotalWeight(const std::vector<ItemTypeDrop>& table) {

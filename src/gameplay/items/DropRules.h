@@ -13,6 +13,9 @@ struct DropRules {
     // The item of the first row whose running weight exceeds `roll`; empty if none does.
     static Template ItemAtWeight(const std::vector<ItemTypeDrop>& table, float roll);
 
+    // The item manager adds diamonds by a rate and a cap of its own; a weighted row would add more. Throws otherwise.
+    static void RequireUnweightedDiamonds(const std::vector<ItemTypeDrop>& table);
+
     // Draws the start velocity for an item of a drop of `launchLevel` picks.
     static Vec3 LaunchVelocity(int launchLevel, bool isGoldMove);
 };

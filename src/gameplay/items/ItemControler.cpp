@@ -5,6 +5,7 @@
 #include "core/Constant.h"
 #include "engine/core/Time.h"
 #include "engine/pool/Pool.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Registration.h"
 #include "gameplay/effects/EffectControler.h"
 #include "gameplay/effects/EffectManager.h"
@@ -46,6 +47,14 @@ void ItemControler::OnDespawned() {
     state = State::none;
     OnFinished = {};
     EndAuraAndCaption();
+}
+
+// An item lies flat on the ground, with its art raised in a child; with a height of its own it flickers on the ground.
+void ItemControler::Validate() const {
+    const MyCollider2D* collider = myPhysic2DController ? myPhysic2DController->myCollider.Get() : nullptr;
+    if (!collider || collider->sizeZ != 0 || Get<SpriteRenderer>()) {
+        throw std::invalid_argument("an item needs a collider of sizeZ 0, and its art in a raised child");
+    }
 }
 
 Routine ItemControler::CheckCollisions() {

@@ -34,6 +34,7 @@ public:
     void DestroyItem();
 
     void OnDespawned() override;
+    void Validate() const override;
 
     ItemID id = ItemID::gold00;
     std::string itemName;

@@ -5,6 +5,7 @@
 #include "core/catalogues/DataAudioList.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Registration.h"
+#include "gameplay/items/DropRules.h"
 #include "gameplay/items/ItemManager.h"
 
 REGISTER_COMPONENT(ItemLauncherController, FIELDS(itemTypeDrop, minItemDrop, maxItemDrop));
@@ -12,6 +13,8 @@ REGISTER_COMPONENT(ItemLauncherController, FIELDS(itemTypeDrop, minItemDrop, max
 namespace {
 constexpr float kDefaultDelay = 1;
 }
+
+void ItemLauncherController::Validate() const { DropRules::RequireUnweightedDiamonds(itemTypeDrop); }
 
 void ItemLauncherController::OnStart() { Install(kDefaultDelay, Constant::LOOP_FOREVER); }
 

@@ -14,6 +14,7 @@ public:
     void SetUpThrowItem();
 
     void OnStart() override;
+    void Validate() const override;
 
     std::vector<ItemTypeDrop> itemTypeDrop;
     int minItemDrop = 0;

@@ -11,6 +11,16 @@ REGISTER_COMPONENT(BossResultController,
                           soundShowText, soundShowRating, anim),
                    ACTIONS(OnFinishAnimation, OnPlaySoundShowText, OnPlaySoundShowRating));
 
+// An endless battle goes on after this long, and a rating still showing would cover it.
+constexpr float kLongestRating = 5;
+
+void BossResultController::Validate() const {
+    const Animator* animator = anim ? anim.Get() : Get<Animator>();
+    if (!animator || std::ranges::count(animator->EventsOf("Rating", kLongestRating), "OnFinishAnimation") == 0) {
+        throw std::invalid_argument("the state \"Rating\" must call OnFinishAnimation within 5 seconds");
+    }
+}
+
 void BossResultController::DoShowRank(int index) {
     const int shown = std::clamp(index, 0, GroupRanks->ChildCount() - 1);
     for (int i = 0; i < GroupRanks->ChildCount(); ++i) GroupRanks->Child(i).SetActive(i == shown);

@@ -21,6 +21,8 @@ public:
     void OnPlaySoundShowText();
     void OnPlaySoundShowRating();
 
+    void Validate() const override;
+
 private:
     friend class BossResultManager;
 

@@ -16,6 +16,7 @@ public:
     void Finish();
 
     void OnEnable() override;
+    void Validate() const override;
 
 private:
     void ShowNumber(int number);

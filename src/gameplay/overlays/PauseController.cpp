@@ -21,6 +21,11 @@ REGISTER_COMPONENT(PauseController, FIELDS(toggleSound, toggleMusic, SliderSensi
                    ACTIONS(OnClickButtonResume, OnClickButtonExit, OnValueChanged));
 REGISTER_COMPONENT(PauseButton, ACTIONS(OnClickButtonPause));
 
+// Resuming waits for this state to end.
+void PauseController::Validate() const {
+    if (!Anim || !Anim->HasState("Pause Hide")) throw std::invalid_argument("Anim needs the state \"Pause Hide\"");
+}
+
 void PauseController::OnWake() {
     shakeCameraController = ShakeController::OfMainCamera();
     toggleSound->changed.Add({this, &PauseController::OnClickToggleSound});

@@ -25,6 +25,7 @@ public:
     void OnValueChanged();
 
     void OnWake() override;
+    void Validate() const override;
     void OnDestroy() override;
 
 private:

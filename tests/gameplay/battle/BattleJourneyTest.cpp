@@ -86,6 +86,17 @@ TEST_F(BattleJourney, AnIdlePlayerLosesAndAnUnsentScoreStaysPending) {
     EXPECT_EQ(Profile().gameStatisticData().totalTimePlayGame, 1);
 }
 
+TEST_F(BattleJourney, ATotalBeyondTheIntRangeIsSettledAsTheLargestInt) {
+    Play("fail scores");
+    BeginBattle();
+    Battle().collectionInfo.killingScore = 5'000'000'000;
+    Ship().hits().SetUpForcedDie();
+    AwaitResults();
+    EXPECT_EQ(Profile().highScore, INT_MAX);
+    ASSERT_TRUE(Profile().cachedBestTeam);
+    EXPECT_EQ(Profile().cachedBestTeam->score, INT_MAX);
+}
+
 TEST_F(BattleJourney, TheMarkerMovesOnToTheNextRivalWithThatRivalsAvatar) {
     TempDataManager::Instance()->listPlayerNeedToPass = {
         {.fullName = "Quill", .avatarUrl = "art://Avatars/Pilot07", .score = 4000},
