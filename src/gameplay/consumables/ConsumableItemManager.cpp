@@ -76,7 +76,6 @@ void ConsumableItemManager::SetUpButtons() {
 }
 
 void ConsumableItemManager::OnBattleBegin() {
-    if (canAutoUseSuperHyperDash) UseSuperHyperDash();
     CallAfter(kSuperHyperDashOfferTime, {this, &ConsumableItemManager::Hide_Btn_SuperHyperDash});
 }
 

@@ -23,8 +23,8 @@ public:
 
     // Before the ship is installed. It takes the random effect out of the profile.
     void Init();
-    // When the mission panel has closed and the bar shows: starts a super hyper dash that came as the random effect,
-    // or the few seconds in which one from the stock is offered.
+    // When the mission panel has closed and the bar shows: starts the few seconds in which a super hyper dash from the
+    // stock is offered. One that came as the random effect is flown by the ship's SetUpFly.
     void OnBattleBegin();
 
     void UseSlowWave();

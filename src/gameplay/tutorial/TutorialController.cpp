@@ -1,5 +1,6 @@
 #include "gameplay/tutorial/TutorialController.h"
 
+#include "combat/ship/PcPlayerControler.h"
 #include "combat/ship/PcPlayerManager.h"
 #include "core/application/ApplicationManager.h"
 #include "core/catalogues/DataPanelList.h"
@@ -56,13 +57,15 @@ void TutorialController::SelfDestroy() {
     // The player can give up from the pause overlay while the panel is still there.
     if (battle.HasEnded()) return;
 
-    if (PcPlayerManager* team = PcPlayerManager::GetInstance()) team->StartShotAll();
     if (Profile().needShowGamePlayTutorial) {
+        if (PcPlayerManager* team = PcPlayerManager::GetInstance()) team->StartShotAll();
         ApplicationManager::LogEvent("vx_show_tutorial");
         battle.tutorialGamePlayManager->StartGamePlayTutorial();
     } else {
         WaveManager::Instance()->Run();
         if (ScreenManager* screen = ScreenManager::GetInstance()) screen->ShowAfterTutorialFinish();
+        // Opens fire, or first flies the super hyper dash that came as the random effect.
+        if (PcPlayerControler* ship = PcPlayerManager::CurrentShip()) ship->SetUpFly();
         ConsumableItemManager::Instance()->OnBattleBegin();
     }
 }
