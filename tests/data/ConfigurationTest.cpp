@@ -1,3 +1,4 @@
+#include <functional>
 #include <numeric>
 
 #include "data/Lookup.h"
@@ -46,6 +47,65 @@ TEST_F(ConfigurationTest, BrokenTablesAreNamedWithTheirPlace) {
     }
     EXPECT_THAT(ErrorIn<GamePlayMode_StoryMode_Info>("extends: Modes/League0\nwaveTypeRules: [[Zombie, 0, 0, 0]]"),
                 HasSubstr("no rule that yields a wave"));
+}
+
+// What the hangar's screens say and wait for, held to as the data is read.
+TEST_F(ConfigurationTest, TheHangarsTextsAndAnimationsAreHeldToAtLoad) {
+    const std::pair<const char*, const char*> drones[] = {
+        {"maxBulletLevel: 15", "maxBulletLevel must be 20"},
+        {"sellPriceInfo: [Diamond, 1000]", "sells for 1000 gold"},
+        {"sellPriceInfo: [Mineral, 900]", "sells for 1000 gold"},
+        {"poolAbilities: [{abilityType: insomnia, weight: 1}]", "offers insomnia"},
+        {"poolAbilities: [{abilityType: increaseTimeUsePowerShot, weight: 1}]", "offers increaseTimeUsePowerShot"},
+    };
+    for (const auto& [change, complaint] : drones) {
+        EXPECT_THAT(ErrorIn<Zorv_IPetInfo>(std::string("extends: Drones/Pet000\n") + change), HasSubstr(complaint));
+    }
+
+    using Skill = Zorv_IPetAbilityInfo::Type;
+    const auto skill = [](Zorv_GameInfomation& info, Skill type) -> RandomValue& {
+        return FindEntry(info.listPetAbilityInfo, &Zorv_IPetAbilityInfo::myType, type)->rdValue;
+    };
+    const std::pair<std::function<void(Zorv_GameInfomation&)>, const char*> tables[] = {
+        {[&](auto& info) {
+             skill(info, Skill::percentGoldBonus) = {10, 25};
+         },
+         "percentGoldBonus are fractions"},
+        {[&](auto& info) {
+             skill(info, Skill::percentScoreBonusWhenUsingFinalDash) = {0, 1};
+         },
+         "percentScoreBonusWhenUsingFinalDash are fractions"},
+        {[](auto& info) { info.changeElementBulletShopInfo.listItemInShop[4].priceInfo.currency = {}; },
+         "elements are priced in diamonds"},
+        {[](auto& info) {
+             FindEntry(info.listGameFunctionInfo, &Zorv_IGameFunctionInfo::myType,
+                       Zorv_IGameFunctionInfo::Type::PowerShot)
+                 ->levelUnlock = info.player.maxLevel;
+         },
+         "the function PowerShot must unlock beyond the top level"},
+    };
+    for (const auto& [change, complaint] : tables) {
+        Zorv_GameInfomation info = GameInfo();
+        EXPECT_NO_THROW(info.Validate());
+        change(info);
+        EXPECT_THAT([&] { info.Validate(); }, testing::ThrowsMessage<std::invalid_argument>(HasSubstr(complaint)));
+    }
+
+    const std::pair<const char*, const char*> animations[] = {
+        {"extends: Hangar/Lock\nAnimator: {controller: {states: {Unlock: {length: 1, events: [1: "
+         "OnUnlockAnimFinished]}}}}",
+         "'Unlock' must call PlayUnlockSound"},
+        {"extends: Hangar/Lock\nAnimator: {controller: {base: Hangar/Lock, states: {Unlock: {length: 2}}}}",
+         "'Unlock' must call OnUnlockAnimFinished at its end"},
+        {"extends: Hangar/Merging/FusionConfirm\nAnimator: {controller: {base: Hangar/Merging, states: {Fuse: "
+         "{next: Hide}}}}",
+         "'Fuse' must hold at its end"},
+        {"extends: Hangar/Merging/CombinationConfirm\nAnimator: {controller: {base: Hangar/Merging, states: "
+         "{LevelUp: {next: Idle}}}}",
+         "'LevelUp' must lead into 'Hide'"},
+    };
+    for (const auto& [yaml, complaint] : animations)
+        EXPECT_THAT(DataErrorOf([&] { Make(yaml); }), HasSubstr(complaint));
 }
 
 TEST_F(ConfigurationTest, WeightedDrawFallsBackToTheFirstRow) {

@@ -14,6 +14,16 @@ struct Animator_Extension {
     static Routine WaitForFinish(Handle<Animator> animator);
     // Waits for the state to become current, however long that takes, and then until it ends or is left.
     static Routine WaitForFinish(Handle<Animator> animator, std::string stateName);
+
+    // For the Validate of a component whose code waits on its animator's states. Each throws, naming the controller's
+    // state, when the controller does not keep the promise.
+    // The state calls the action, at its very end when `isAtEnd`.
+    static void RequireEvent(const Animator& animator, std::string_view stateName, std::string_view action,
+                             bool isAtEnd = false);
+    // The state neither loops nor moves on by itself when it ends, so that its end stays on screen.
+    static void RequireHold(const Animator& animator, std::string_view stateName);
+    // The state moves on by itself into `nextName` when it ends.
+    static void RequireNext(const Animator& animator, std::string_view stateName, std::string_view nextName);
 };
 
 }  // namespace AnimatorExtension

@@ -5,7 +5,8 @@
 #include "engine/canvas/graphics/Text.h"
 #include "engine/scene/Registration.h"
 
-REGISTER_COMPONENT(AlertPanel, FIELDS(txtTitle, txtMessage, btnDone, btnOk, btnCancel, txtDone, txtOk, txtCancel),
+REGISTER_COMPONENT(AlertPanel,
+                   FIELDS(txtTitle, txtMessage, ribbon, btnDone, btnOk, btnCancel, txtDone, txtOk, txtCancel),
                    ACTIONS(onButtonDoneClick, onButtonOkClick, onButtonCancelClick));
 
 Handle<AlertPanel> AlertPanel::instance() {
@@ -38,6 +39,7 @@ void AlertPanel::show(const std::string& title, const std::string& message, cons
 void AlertPanel::Present(const std::string& title, const std::string& message, bool hasTwoButtons,
                          OnAlertDidClosed callBack, bool willNotCloseOnclick) {
     txtTitle->text = title;
+    if (ribbon) ribbon->SetActive(!title.empty());
     txtMessage->text = message;
     btnDone->SetActive(!hasTwoButtons);
     btnOk->SetActive(hasTwoButtons);

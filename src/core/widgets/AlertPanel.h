@@ -53,6 +53,7 @@ private:
     void Answer(int buttonIndex);
 
     Handle<Text> txtTitle, txtMessage;
+    Handle<SceneObject> ribbon;  // The title's, hidden with no title.
     Handle<SceneObject> btnDone, btnOk, btnCancel;
     Handle<Text> txtDone, txtOk, txtCancel;
 

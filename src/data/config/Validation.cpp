@@ -22,6 +22,10 @@ using MissionType = Zorv_MissionInfo::MissionType;
 constexpr int kPickUpLevels = 5;
 constexpr int kEnergyPacks = 6;
 constexpr int kElementsOnSale = 5;
+// Fusion takes a drone from level 10 to 20, so every drone's levels and lists by level run to 20.
+constexpr int kPetLevels = 20;
+// The sell dialog names this price.
+constexpr int kPetSellPrice = 1000;
 
 void Require(bool holds, std::string_view rule) {
     if (!holds) throw std::invalid_argument(std::string(rule));
@@ -125,6 +129,14 @@ void CheckPets(const Zorv_GameInfomation& info) {
             RequireListed(info.listPetInfo, &Zorv_IPetInfo::nameOfPet, row.nameOfPet, "listPetInfo");
         }
     }
+    // Their values multiply a battle's score or gold, so they are fractions.
+    for (const auto type : {Zorv_IPetAbilityInfo::Type::percentScoreBonusWhenUsingFinalDash,
+                            Zorv_IPetAbilityInfo::Type::percentGoldBonus}) {
+        const Zorv_IPetAbilityInfo* skill = FindEntry(info.listPetAbilityInfo, &Zorv_IPetAbilityInfo::myType, type);
+        Require(
+            !skill || (skill->rdValue.min > 0 && skill->rdValue.min <= skill->rdValue.max && skill->rdValue.max <= 1),
+            fmt::format("the values of the skill {} are fractions, above 0 and at most 1", EnumName(type)));
+    }
     const Zorv_IGameFunctionInfo* drones = info.GetGameFunctionInfo(Zorv_IGameFunctionInfo::Type::Drone);
     Require(drones && drones->levelUnlock > 1,
             "the function Drone must unlock after level 1, or its first pet is not given");
@@ -138,6 +150,14 @@ void CheckShops(const Zorv_GameInfomation& info) {
     RequireKeyOrder(info.changeElementBulletShopInfo.listItemInShop,
                     &Zorv_ChangeElementBullet_Item_Info::bulletElementType, kElementsOnSale,
                     "changeElementBulletShopInfo");
+    for (const Zorv_ChangeElementBullet_Item_Info& item : info.changeElementBulletShopInfo.listItemInShop) {
+        // The element dialog names diamonds.
+        Require(item.priceInfo.currency == PriceInfo::Currency::Diamond, "elements are priced in diamonds");
+    }
+    // The power shot does nothing in battle, so its slot must never open.
+    const Zorv_IGameFunctionInfo* powerShot = info.GetGameFunctionInfo(Zorv_IGameFunctionInfo::Type::PowerShot);
+    Require(!powerShot || powerShot->levelUnlock > info.player.maxLevel,
+            "the function PowerShot must unlock beyond the top level, for the power shot is not for sale");
     RequireWeights(info.listItemCanCreateFromRandomEffect, "listItemCanCreateFromRandomEffect");
     for (const ConsumableItemTypeCanCreate& row : info.listItemCanCreateFromRandomEffect) {
         RequireListed(info.listConsumableItemInfo, &Zorv_IConsumableItemInfo::myType, row.itemType,
@@ -213,8 +233,15 @@ void League::Validate() const {
 
 void Zorv_IPetInfo::Validate() const {
     Require(objectTemplate && basicParameterInfo, "a pet needs its objectTemplate and basicParameterInfo");
-    Require(maxBulletLevel >= 1, "maxBulletLevel must be 1 or more");
+    Require(maxBulletLevel == kPetLevels, fmt::format("a pet's maxBulletLevel must be {}", kPetLevels));
+    Require(sellPriceInfo.currency == PriceInfo::Currency::Mineral && sellPriceInfo.value == kPetSellPrice,
+            fmt::format("a pet sells for {} gold", kPetSellPrice));
     RequireWeights(poolAbilities, "poolAbilities");
+    for (const PetAbilityTypeCanCreate& row : poolAbilities) {
+        using enum Zorv_IPetAbilityInfo::Type;
+        Require(!IsOneOf(row.abilityType, {increaseTimeUsePowerShot, insomnia}),
+                fmt::format("poolAbilities offers {}, which does nothing in battle", EnumName(row.abilityType)));
+    }
     if (const auto* learner = dynamic_cast<const Zorv_PetLearnerParameterInfo*>(basicParameterInfo.get())) {
         RequireEntries(learner->percentPowerUpTimeBonus, maxBulletLevel, "percentPowerUpTimeBonus");
     }

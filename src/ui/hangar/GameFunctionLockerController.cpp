@@ -1,6 +1,7 @@
 #include "ui/hangar/GameFunctionLockerController.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/helpers/Animator_Extension.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Registration.h"
 
@@ -10,3 +11,10 @@ REGISTER_COMPONENT(GameFunctionLockerController, FIELDS(unlockSound, anim),
 void GameFunctionLockerController::PlayUnlockAnim() { anim->Play("Unlock"); }
 
 void GameFunctionLockerController::PlayUnlockSound() { AudioManager::PlaySound(unlockSound); }
+
+void GameFunctionLockerController::Validate() const {
+    if (!anim) throw DataError("a lock needs its anim");
+    Animator_Extension::RequireEvent(*anim, "Unlock", "PlayUnlockSound");
+    // The ceremony waits for this.
+    Animator_Extension::RequireEvent(*anim, "Unlock", "OnUnlockAnimFinished", true);
+}

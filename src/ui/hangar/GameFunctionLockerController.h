@@ -18,6 +18,8 @@ public:
     void PlayUnlockSound();
     void OnUnlockAnimFinished() { onUnlockAnimFinished(); }
 
+    void Validate() const override;
+
     Callback<> onUnlockAnimFinished;
     Callback<GameFunctionLockerController&> onClick;
     Zorv_IGameFunctionInfo::Type gameFunctionName = Zorv_IGameFunctionInfo::Type::Ammo;

@@ -99,6 +99,22 @@ TEST_F(GunPatternTest, EachVariantLaysOutItsVolley) {
     }
 }
 
+// The drones whose cards count their shots fire that many in a volley.
+TEST_F(GunPatternTest, ADronesVolleyHoldsTheShotsThatItsCardCounts) {
+    const std::pair<const char*, int> cards[] = {
+        {"Pet001", 2}, {"Pet004", 3}, {"Pet014", 2}, {"Pet016", 3}, {"Pet019", 3},
+        {"Pet025", 2}, {"Pet026", 5}, {"Pet037", 3}, {"Pet039", 5}, {"Pet040", 5},
+    };
+    SceneObject& target = MakeMarker({0, 0, 12});
+    for (const auto& [pet, shots] : cards) {
+        SCOPED_TRACE(pet);
+        MakePetGun(pet, &target).SetUpShot();
+        RunSeconds(0.5);
+        EXPECT_EQ(std::ssize(Bullets()), shots);
+        ClearBullets();
+    }
+}
+
 TEST_F(GunPatternTest, OnlyMachineAndSpreadGunsHeedTheWeaponSpeed) {
     const GunPassiveSkillInfo faster[] = {{GunPassiveSkillId::IncreasePercentAttackSpeed, 25, {}}};
     const std::pair<const char*, std::size_t> volleys[] = {

@@ -16,6 +16,13 @@ REGISTER_COMPONENT(FoodConfirmPopup,
                    FIELDS(PanelImagePetA, PanelImagePetB, buttonConfirm, iconPrice, txtPrice, fuseSound, levelUpSound),
                    ACTIONS(OnClickButtonClose));
 
+void FoodConfirmPopup::Validate() const {
+    const Animator& motion = anim ? *anim : Require<Animator>();
+    // The result is shown over the end of "Fuse".
+    Animator_Extension::RequireHold(motion, "Fuse");
+    Animator_Extension::RequireNext(motion, "LevelUp", "Hide");
+}
+
 void FoodConfirmPopup::DoRefresh() {
     if (!petMainDetail) return Log::Error("petMainDetail is NULL");
     if (!petFoodDetail) return Log::Error("petFoodDetail is NULL");

@@ -20,6 +20,8 @@ public:
     virtual void DoRefresh();
     void OnClickButtonClose();
 
+    void Validate() const override;
+
     Zorv_PetData::Pet petMainDetail, petFoodDetail;
 
 protected:
