@@ -38,6 +38,11 @@ TEST_F(ConfigurationTest, BrokenTablesAreNamedWithTheirPlace) {
     EXPECT_THAT(ErrorIn<Zorv_IAchievementInfo>("{myType: RatingApp, valueTarget: 1, canEnable: true}"),
                 HasSubstr("category GamePlay"));
     EXPECT_THAT(ErrorIn<Zorv_MissionItemInfo>("{myType: KillBoss, valueTarget: 1}"), HasSubstr("nothing counts"));
+    EXPECT_THAT(ErrorIn<Zorv_MissionItemInfo>("{myType: Playgame, valueTarget: 1, listRewards: [[Mineral, 9]]}"),
+                HasSubstr("must pay Exp"));
+    EXPECT_THAT(ErrorIn<Zorv_IShipInfo>("extends: Ships/Ship00\nmaxBulletLevel: 49"),
+                HasSubstr("maxBulletLevel must be 50 or more"));
+    EXPECT_THAT(ErrorIn<BoostItemInfo>("{upgradePrices: [0, 200], boostValues: [0, 15]}"), HasSubstr("fractions"));
     EXPECT_THAT(ErrorIn<Zorv_MissionInfo>("extends: Player/Missions\nmissions: []"), HasSubstr("Playgame"));
     for (const auto& [patterns, complaint] : {std::pair{"Waves/Bosses/Boss0", "no rule that yields"},
                                               {"Waves/Common/Pair", "no boss"},

@@ -20,6 +20,10 @@ using MissionType = Zorv_MissionInfo::MissionType;
 
 // Pick-ups raise a ship's bullet level by up to this much in a battle.
 constexpr int kPickUpLevels = 5;
+// The game is balanced for ships whose bullets reach level 50, which statistics and an achievement count.
+constexpr int kShipBulletMilestone = 50;
+// A boost lengthens a power-up by a fraction of its time, 0.15 for 15 %. Far above 1 it is a percentage by mistake.
+constexpr float kLongestBoost = 2;
 constexpr int kEnergyPacks = 6;
 constexpr int kElementsOnSale = 5;
 // Fusion takes a drone from level 10 to 20, so every drone's levels and lists by level run to 20.
@@ -190,6 +194,8 @@ void Zorv_IShipInfo::Validate() const {
     Require(static_cast<bool>(objectTemplate), "a ship needs its objectTemplate");
     Require(std::min({maxBulletLevel, maxAttackSpeedLevel, maxSurvivorPowerLevel}) >= 1,
             "every top level must be 1 or more");
+    Require(maxBulletLevel >= kShipBulletMilestone,
+            fmt::format("maxBulletLevel must be {} or more", kShipBulletMilestone));
     RequireEntries(upgradePriceInfos, maxBulletLevel - 1, "upgradePriceInfos");
     RequireEntries(attackSpeedUpgradePrices, maxAttackSpeedLevel - 1, "attackSpeedUpgradePrices");
     RequireEntries(survivorPowerUpgradePrices, maxSurvivorPowerLevel - 1, "survivorPowerUpgradePrices");
@@ -210,6 +216,9 @@ void Zorv_IShipAbilityInfo::Validate() const {
 void BoostItemInfo::Validate() const {
     RequireEntries(upgradePrices, 1, "upgradePrices");
     RequireEntries(boostValues, std::ssize(upgradePrices), "boostValues");
+    for (float value : boostValues) {
+        Require(value >= 0 && value <= kLongestBoost, "boostValues are fractions of the time, such as 0.15 for 15 %");
+    }
 }
 
 void Zorv_IAchievementInfo::Validate() const {
@@ -255,6 +264,9 @@ void Zorv_IResourcePetEggInfo::Validate() const { RequireWeights(poolPetCanCreat
 void Zorv_MissionItemInfo::Validate() const {
     Require(valueTarget >= 1, "valueTarget must be 1 or more");
     Require(IsCounted(myType), fmt::format("nothing counts the mission {}", EnumName(myType)));
+    // Battles give the player no experience: without it from missions, nothing would ever unlock.
+    Require(FindEntry(listRewards, &Zorv_RewardDetail::nameOfItemReward, Zorv_IItemInfo::NameOfItem::Exp) != nullptr,
+            "a mission must pay Exp");
     // Throws on a description that the mission screens could not fill in.
     std::ignore = fmt::format(fmt::runtime(myDescription), 1);
 }

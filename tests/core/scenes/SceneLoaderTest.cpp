@@ -1,7 +1,9 @@
 #include "core/scenes/SceneLoader.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/scenes/SceneLoaderController.h"
 #include "core/widgets/LoadingCanvas.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/data/Resources.h"
@@ -42,6 +44,13 @@ TEST_F(SceneLoaderTest, AChangeCoversTheScreenFadesTheSoundAndWaitsItsTurn) {
     Time::SetScale(0);
     SceneLoader::LoadLevel("First");
     Play("wait-scene First");
+
+    // The sound fades out and back in over one length, which is the screen's only while both states are as long.
+    Animator& screen = *SceneLoader::Controller().Anim;
+    screen.Play("FadeIn");
+    const float fadeIn = screen.StateLength();
+    screen.Play("FadeOut");
+    EXPECT_EQ(screen.StateLength(), fadeIn);
 }
 
 TEST_F(SceneLoaderTest, TheSoundSwitchesLastAndMusicWaitsForItsOwn) {
