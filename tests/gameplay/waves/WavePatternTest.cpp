@@ -121,6 +121,12 @@ TEST_F(WavePatternTest, BadDataIsRefusedAtLoad) {
     EXPECT_THAT(DataErrorOf([] { Drawn(".x.").Prototype(); }), testing::HasSubstr("lacks 'x'"));
     EXPECT_THAT(DataErrorOf([] { Drawn("p.p.").Prototype(); }), testing::HasSubstr("not 3 wide"));
     EXPECT_NE(DataErrorOf([] { Define("SelectRandomTemplate: {}").Prototype(); }), "");
+
+    Resources::Define("Templates", "Dash", "WavePatternController: {}");
+    Resources::Define("Templates", "Duel", "WavePatternController: {type: MiniBoss}");
+    EXPECT_THAT(DataErrorOf([] { Define("WaveManager: {}").Prototype(); }), testing::HasSubstr("is empty"));
+    EXPECT_THAT(DataErrorOf([] { Define("WaveManager: {waveSpawnedWhenSpeedUps: [Dash, Duel]}").Prototype(); }),
+                testing::HasSubstr("Duel is a duel"));
 }
 
 TEST_F(WavePatternTest, ALeagueSelectorGivesTheLatestEntryReached) {
