@@ -1,6 +1,7 @@
 #include "gameplay/waves/WaveManager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/analytics/FirebaseInit.h"
 #include "core/helpers/List_Extension.h"
@@ -38,6 +39,18 @@ void PrefillForLeague(const std::vector<TemplateAndStoryMapIndex>& entries, int 
 void WaveManager::OnWake() {
     RegisterInstance();
     monsterScale = Vec3(FirebaseInit::GetFloat(FirebaseRemoteConfigKey::kMonsterScale));
+}
+
+// A dash must bring waves, and none that would make it wait for a duel.
+void WaveManager::Validate() const {
+    if (waveSpawnedWhenSpeedUps.empty()) throw std::invalid_argument("waveSpawnedWhenSpeedUps is empty");
+    for (const Template pattern : waveSpawnedWhenSpeedUps) {
+        const WavePatternController* controller = pattern.Get<WavePatternController>();
+        if (!controller) throw std::invalid_argument(fmt::format("{} is not a wave pattern", pattern.Path()));
+        if (controller->type == WaveType::MiniBoss || controller->type == WaveType::Boss) {
+            throw std::invalid_argument(fmt::format("{} is a duel, which a dash cannot bring", pattern.Path()));
+        }
+    }
 }
 
 void WaveManager::Install() {

@@ -35,6 +35,7 @@ public:
     WavePatternController& Launch(Template pattern, float gap, int waveIndex);
 
     void OnWake() override;
+    void Validate() const override;
 
     static inline Vec3 monsterScale{2};
 

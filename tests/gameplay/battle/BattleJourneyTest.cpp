@@ -31,6 +31,8 @@ int PooledObjects() {
 }
 
 TEST_F(BattleJourney, TheScoreRisesAndThePoolsStopGrowing) {
+    // A ship of the first level may spend a minute on a late mini-boss and score nothing meanwhile.
+    UpgradeShipFully();
     BeginBattle();
     // The boss would end the run.
     const auto flyAMinute = [&] {

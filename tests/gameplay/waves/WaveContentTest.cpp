@@ -2,10 +2,12 @@
 
 #include "data/config/GamePlayModeInfo.h"
 #include "engine/data/Reader.h"
+#include "gameplay/field/StaticObj.h"
 #include "gameplay/waves/TemplateSelectors.h"
 #include "gameplay/waves/WavePatternController.h"
 #include "gameplay/waves/WavePlaceHolder.h"
 #include "gameplay/waves/WaveRuleCycle.h"
+#include "gameplay/world/Background.h"
 #include "support/ProfileTest.h"
 
 namespace {
@@ -48,6 +50,8 @@ bool HasWayThrough(const WavePatternController& pattern, int rowsGained) {
 void ExpectPlayable(const GamePlayModeInfo& mode) {
     WaveRuleCycle cycle(mode);
     EXPECT_FALSE(mode.backgrounds.empty());
+    // The tile that has just gone to the top leaves the field to the others.
+    for (Template tile : mode.backgrounds) EXPECT_GE(tile.Get<Background>()->Length(), StaticObj::gamePlayRect.height);
     EXPECT_FALSE(cycle.PatternsOf(WaveType::Boss).empty());
     for (const GamePlayWaveTypeRule& rule : mode.waveTypeRules) {
         EXPECT_NE(rule.waveType, WaveType::Boss);
@@ -72,6 +76,7 @@ TEST_F(WaveContentTest, EveryPatternLeavesAWayThroughForAShipThatKillsNothing) {
 }
 
 TEST_F(WaveContentTest, EveryModeHasAWorldABossAndPatternsForItsRules) {
+    StaticObj::ReCalculateGamePlayRect();
     for (const League& league : GameInfo().leagueInfo.list) {
         SCOPED_TRACE(static_cast<int>(league.typeLeague));
         ExpectPlayable(*league.mapInfoDefault);

@@ -95,10 +95,38 @@ TEST_F(WavePatternTest, AWaveThatIsOverAtOnceStillReportsBothEvents) {
     }
 }
 
+// A pattern cleared away before its end comes back from the pool for another wave, which sets none of its callbacks.
+TEST_F(WavePatternTest, APooledPatternForgetsTheCallbacksAndMembersOfItsFormerLife) {
+    const Template source = Drawn("p..");
+    WavePatternController& pattern = Start(source);
+    auto& formerMember = pattern.spawnedMonsters.at(0).transformOfMonster->Require<WaveMemberProbe>();
+    Despawn(pattern.Object());
+    events.clear();
+
+    ASSERT_EQ(&Pools::Get("Waves").Spawn(source), &pattern.Object());
+    pattern.PlaceAboveField(-1);
+    pattern.Install(1, 1);
+    pattern.Run();
+    RunFrames(3);
+    auto& member = pattern.spawnedMonsters.at(0).transformOfMonster->Require<WaveMemberProbe>();
+    ASSERT_NE(&member, &formerMember);
+    formerMember.Finish();
+    EXPECT_TRUE(pattern.IsActive());
+    member.Finish();
+    EXPECT_FALSE(pattern.IsActive());
+    EXPECT_EQ(events, "");
+}
+
 TEST_F(WavePatternTest, BadDataIsRefusedAtLoad) {
     EXPECT_THAT(DataErrorOf([] { Drawn(".x.").Prototype(); }), testing::HasSubstr("lacks 'x'"));
     EXPECT_THAT(DataErrorOf([] { Drawn("p.p.").Prototype(); }), testing::HasSubstr("not 3 wide"));
     EXPECT_NE(DataErrorOf([] { Define("SelectRandomTemplate: {}").Prototype(); }), "");
+
+    Resources::Define("Templates", "Dash", "WavePatternController: {}");
+    Resources::Define("Templates", "Duel", "WavePatternController: {type: MiniBoss}");
+    EXPECT_THAT(DataErrorOf([] { Define("WaveManager: {}").Prototype(); }), testing::HasSubstr("is empty"));
+    EXPECT_THAT(DataErrorOf([] { Define("WaveManager: {waveSpawnedWhenSpeedUps: [Dash, Duel]}").Prototype(); }),
+                testing::HasSubstr("Duel is a duel"));
 }
 
 TEST_F(WavePatternTest, ALeagueSelectorGivesTheLatestEntryReached) {
