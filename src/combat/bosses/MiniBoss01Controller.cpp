@@ -5,6 +5,7 @@
 #include "combat/guns/GunControler.h"
 #include "combat/guns/variants/GunNormalControler.h"
 #include "combat/guns/variants/GunSpreadControler.h"
+#include "core/helpers/Animator_Extension.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Registration.h"
 #include "gameplay/waves/WaveManagerInfo.h"
@@ -45,9 +46,8 @@ Routine MiniBoss01Controller::HopAbout() {
 
 void MiniBoss01Controller::Validate() const {
     IMiniBossController::Validate();
-    if (!animator || std::ranges::count(animator->EventsOf("Shot"), "Shot") == 0) {
-        throw std::invalid_argument("the animator's state \"Shot\" must call Shot");
-    }
+    if (!animator) throw std::invalid_argument("a mini-boss needs its animator");
+    Animator_Extension::RequireEvent(*animator, "Shot", "Shot");
     // Other kinds, or a spread that is not turned, would fire up the screen.
     const auto* normal = dynamic_cast<const GunNormalControler*>(gunController.Get());
     const bool isSpread = gunController && typeid(*gunController) == typeid(GunSpreadControler);

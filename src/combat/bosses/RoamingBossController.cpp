@@ -2,6 +2,7 @@
 
 #include "combat/enemies/EnemyRules.h"
 #include "combat/guns/GunControler.h"
+#include "core/helpers/Animator_Extension.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Registration.h"
 
@@ -12,11 +13,8 @@ REGISTER_COMPONENT(RoamingBossController,
 
 void RoamingBossController::Validate() const {
     BossController::Validate();
-    const std::vector<std::string> calls = animator ? animator->EventsOf("Shot") : std::vector<std::string>{};
-    const auto shot = std::ranges::find(calls, "Shot");
-    if (std::find(shot, calls.end(), "AnimShotFinished") == calls.end()) {
-        throw std::invalid_argument("the animator's state \"Shot\" must call Shot and then AnimShotFinished");
-    }
+    if (!animator) throw std::invalid_argument("a boss needs its animator");
+    Animator_Extension::RequireCalls(*animator, "Shot", {"Shot", "AnimShotFinished"});
 }
 
 void RoamingBossController::Install(int newHpLevel, int newAtkLevel) {

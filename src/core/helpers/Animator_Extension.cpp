@@ -1,6 +1,7 @@
 #include "core/helpers/Animator_Extension.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
@@ -46,6 +47,21 @@ void Animator_Extension::RequireEvent(const Animator& animator, std::string_view
     });
     if (!isCalled) {
         throw DataError(fmt::format("the state '{}' must call {}{}", stateName, action, isAtEnd ? " at its end" : ""));
+    }
+}
+
+void Animator_Extension::RequireCalls(const Animator& animator, std::string_view stateName,
+                                      std::initializer_list<std::string_view> actions, double withinSeconds) {
+    RequireState(animator, stateName);
+    const std::vector<std::string> calls = animator.EventsOf(stateName, withinSeconds);
+    auto next = calls.begin();
+    for (std::string_view action : actions) {
+        next = std::find(next, calls.end(), action);
+        if (next == calls.end()) {
+            throw DataError(fmt::format("the state '{}' must call {}{}", stateName, fmt::join(actions, ", then "),
+                                        std::isinf(withinSeconds) ? "" : fmt::format(" within {} s", withinSeconds)));
+        }
+        ++next;
     }
 }
 

@@ -2,6 +2,8 @@
 // missing, or is destroyed meanwhile, counts as finished.
 #pragma once
 
+#include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -20,6 +22,10 @@ struct Animator_Extension {
     // The state calls the action, at its very end when `isAtEnd`.
     static void RequireEvent(const Animator& animator, std::string_view stateName, std::string_view action,
                              bool isAtEnd = false);
+    // The state calls these actions in this order, perhaps with others between them, within that many seconds of its
+    // start at the animator's speed.
+    static void RequireCalls(const Animator& animator, std::string_view stateName,
+                             std::initializer_list<std::string_view> actions, double withinSeconds = INFINITY);
     // The state neither loops nor moves on by itself when it ends, so that its end stays on screen.
     static void RequireHold(const Animator& animator, std::string_view stateName);
     // The state moves on by itself into `nextName` when it ends.

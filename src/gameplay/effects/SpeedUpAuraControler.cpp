@@ -4,6 +4,7 @@
 #include "combat/ship/PcPlayerManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/catalogues/DataAudioList.h"
+#include "core/helpers/Animator_Extension.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Registration.h"
@@ -20,10 +21,8 @@ constexpr float kExplosionHeight = 2;
 
 void SpeedUpAuraControler::Validate() const {
     const Animator* animator = Get<Animator>();
-    const std::vector<std::string> ending{"PlayExplosion", "Stop"};
-    if (!animator || animator->EventsOf("over") != ending) {
-        throw std::invalid_argument("the aura's state \"over\" must call PlayExplosion, then Stop");
-    }
+    if (!animator) throw std::invalid_argument("the aura needs an animator");
+    Animator_Extension::RequireCalls(*animator, "over", {"PlayExplosion", "Stop"});
 }
 
 void SpeedUpAuraControler::SetUpActive() {

@@ -1,6 +1,7 @@
 #include "gameplay/overlays/BossResultManager.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/helpers/Animator_Extension.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/scene/Registration.h"
@@ -16,9 +17,8 @@ constexpr float kLongestRating = 5;
 
 void BossResultController::Validate() const {
     const Animator* animator = anim ? anim.Get() : Get<Animator>();
-    if (!animator || std::ranges::count(animator->EventsOf("Rating", kLongestRating), "OnFinishAnimation") == 0) {
-        throw std::invalid_argument("the state \"Rating\" must call OnFinishAnimation within 5 seconds");
-    }
+    if (!animator) throw std::invalid_argument("the boss result needs an animator");
+    Animator_Extension::RequireCalls(*animator, "Rating", {"OnFinishAnimation"}, kLongestRating);
 }
 
 void BossResultController::DoShowRank(int index) {

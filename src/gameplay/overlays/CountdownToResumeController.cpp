@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/audio/AudioManager.h"
+#include "core/helpers/Animator_Extension.h"
 #include "engine/animation/Animator.h"
 #include "engine/canvas/graphics/Text.h"
 #include "engine/scene/Registration.h"
@@ -20,11 +21,10 @@ void CountdownToResumeController::OnEnable() { ShowNumber(kFirstNumber); }
 // Time stands still while it counts, and nothing else ends the pause.
 void CountdownToResumeController::Validate() const {
     const Animator* animator = Get<Animator>();
-    const std::vector<std::string> steps{"Countdown", "Countdown", "Finish"};
-    if (!animator || !animator->RunsOnRealTime() || animator->EventsOf(animator->StateName()) != steps) {
-        throw std::invalid_argument(
-            "the countdown's animator must run on real time and call Countdown twice, then Finish");
+    if (!animator || !animator->RunsOnRealTime()) {
+        throw std::invalid_argument("the countdown needs an animator that runs on real time");
     }
+    Animator_Extension::RequireCalls(*animator, animator->StateName(), {"Countdown", "Countdown", "Finish"});
 }
 
 void CountdownToResumeController::Show(Callback<> callback) {
