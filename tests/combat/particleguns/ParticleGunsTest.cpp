@@ -66,7 +66,8 @@ TEST_F(ParticleGunsTest, AParticleEndsAtTheSideOfTheRange) {
     EXPECT_TRUE(stream.Particles().empty());
 }
 
-// Each whole hundred of critical chance adds the whole damage, the rest is a chance of one more, and a hit does at least 1.
+// Each whole hundred of critical chance adds the whole damage, the rest is a chance of one more, and a hit does at
+// least 1.
 TEST_F(ParticleGunsTest, TheCarrierAddsAWholeDamagePerCriticalAndNeverLessThanOne) {
     using E = BulletElement;
     using T = ICharacterController::Element;
@@ -76,7 +77,7 @@ TEST_F(ParticleGunsTest, TheCarrierAddsAWholeDamagePerCriticalAndNeverLessThanOn
         T target;
         float expected;
     } cases[] = {
-        {E::fire, 10, 130, 50, T::ice, 40},  {E::fire, 10, 130, 10, T::ice, 60},
+        {E::fire, 10, 130, 50, T::ice, 40},    {E::fire, 10, 130, 10, T::ice, 60},
         {E::normal, 0.4f, 0, 0, T::normal, 1}, {E::lightning, 3.2f, 0, 50, T::steel, 10},
         {E::dark, 10, 99, 98.5f, T::fire, 30},
     };
