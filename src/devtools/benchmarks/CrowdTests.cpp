@@ -39,12 +39,12 @@ void TestMeteor::OnClick(int index) {
     const std::optional<float> seconds = ParseNumber<float>(delay->GetText());
     if (!seconds) return;
     StaticObj::testMeteorDelay = *seconds;
-    StaticObj::testMeteorTemplateType = index;
+    StaticObj::testMeteorPrefabType = index;
     Follow();
 }
 
 void GamePlayTestMeteor::OnStart() {
-    StartRoutine(KeepBeat(StaticObj::testMeteorDelay, StaticObj::testMeteorTemplateType));
+    StartRoutine(KeepBeat(StaticObj::testMeteorDelay, StaticObj::testMeteorPrefabType));
 }
 
 Routine GamePlayTestMeteor::KeepBeat(float delay, int kind) {

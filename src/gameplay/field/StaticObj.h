@@ -20,7 +20,7 @@ public:
     static inline const Vec2 posOfHitNull{-99, -99};
     // Handed from the developers' meteor menu to their meteor scene.
     static inline float testMeteorDelay = 1;
-    static inline int testMeteorTemplateType = 0;
+    static inline int testMeteorPrefabType = 0;
     // All zero until the first rebuild.
     static inline Rect gamePlayRect;
 

@@ -2,6 +2,7 @@
 #include "combat/particleguns/BulletLink.h"
 #include "combat/particleguns/Zorv_GunParticleController.h"
 #include "combat/particleguns/Zorv_IBulletController.h"
+#include "combat/particleguns/Zorv_IBulletInfo.h"
 #include "combat/particleguns/Zorv_ParticleSystemTrigger.h"
 #include "devtools/ranges/ParticleGunRange.h"
 #include "support/GameTest.h"
@@ -63,6 +64,32 @@ TEST_F(ParticleGunsTest, AParticleEndsAtTheSideOfTheRange) {
     EXPECT_EQ(stream.Particles().size(), 1u);
     Play("wait 0.3");
     EXPECT_TRUE(stream.Particles().empty());
+}
+
+// Each whole hundred of critical chance adds the whole damage, the rest is a chance of one more, and a hit does at
+// least 1.
+TEST_F(ParticleGunsTest, TheCarrierAddsAWholeDamagePerCriticalAndNeverLessThanOne) {
+    using E = BulletElement;
+    using T = ICharacterController::Element;
+    const struct {
+        E element;
+        float damage, chance, roll;
+        T target;
+        float expected;
+    } cases[] = {
+        {E::fire, 10, 130, 50, T::ice, 40},    {E::fire, 10, 130, 10, T::ice, 60},
+        {E::normal, 0.4f, 0, 0, T::normal, 1}, {E::lightning, 3.2f, 0, 50, T::steel, 10},
+        {E::dark, 10, 99, 98.5f, T::fire, 30},
+    };
+    auto& target = Make("{}").Add<ParticleGunTarget>();
+    auto& carrier = Make("{}").Add<Zorv_IBulletInfo>();
+    for (const auto& hit : cases) {
+        carrier.valueDetail = {.element = hit.element, .damageBasic = hit.damage, .criticalChance = hit.chance};
+        carrier.hasSetCritical = true;
+        carrier._tmpTyLeCritical = hit.roll;
+        target.element = hit.target;
+        EXPECT_EQ(carrier.GetTotalDamage(target, {0, 0}, false), hit.expected) << hit.damage << " at " << hit.roll;
+    }
 }
 
 TEST_F(ParticleGunsTest, TempoAndSpeedAlwaysApplyToTheSavedValues) {

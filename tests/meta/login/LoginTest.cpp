@@ -43,6 +43,25 @@ TEST_F(LoginTest, AGuestIsRememberedAndThenOnlyTaps) {
     EXPECT_EQ(Profile().userData().myName, name);
 }
 
+// Whether the first battle is the lesson is the profile's own flag; only a fresh profile raises it again. A guest start
+// with no login type ever stored keeps the profile, and a new account of a provider starts afresh.
+TEST_F(LoginTest, OnlyANewProviderAccountLeadsAPlayerPastTheLessonBackToIt) {
+    for (const auto& [button, account, keeps] :
+         {std::tuple{"Play as guest", "", true}, {"Social sign-in", "Mira Voss", false}}) {
+        SCOPED_TRACE(button);
+        Start();
+        Profile().needShowGamePlayTutorial = false;
+        Profile().mineral = 7;
+        Play(fmt::format("wait 1\ntap \"{}\"\nwait 0.5", button));
+        if (*account) Play(fmt::format("wait-for \"{0}\"\ntap \"{0}\"", account));
+        Play("wait-scene Home");
+        EXPECT_EQ(Profile().needShowGamePlayTutorial, !keeps);
+        EXPECT_EQ(Profile().mineral, keeps ? 7 : 0);
+        ApplicationManager::ClearLoginInfo();
+        Preferences::DeleteAll();
+    }
+}
+
 TEST_F(LoginTest, ASocialAccountGivesItsNameAndPicture) {
     Play("wait 1\ntap \"Social sign-in\"\nwait-for \"Mira Voss\"\nwait 0.5\ntap \"Mira Voss\"\nwait-scene Home");
     Play("wait-for \"Mira (you)\"");
