@@ -49,10 +49,10 @@ void MiniBoss01Controller::Validate() const {
     if (!animator) throw std::invalid_argument("a mini-boss needs its animator");
     Animator_Extension::RequireEvent(*animator, "Shot", "Shot");
     // Other kinds, or a spread that is not turned, would fire up the screen.
-    const auto* normal = dynamic_cast<const GunNormalControler*>(gunController.Get());
-    const bool isSpread = gunController && typeid(*gunController) == typeid(GunSpreadControler);
-    const bool facesDown =
-        gunController && std::abs(std::remainder(HeadingOf(gunController->Object().Rotation()) - 180, 360.0f)) < 1;
+    const GunControler* gun = gunController.Get();
+    const auto* normal = dynamic_cast<const GunNormalControler*>(gun);
+    const bool isSpread = gun && typeid(*gun) == typeid(GunSpreadControler);
+    const bool facesDown = gun && std::abs(std::remainder(HeadingOf(gun->Object().Rotation()) - 180, 360.0f)) < 1;
     if (!((normal && typeid(*normal) == typeid(GunNormalControler) && (normal->orientate || facesDown)) ||
           (isSpread && facesDown))) {
         throw std::invalid_argument(
