@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/data/Resources.h"
@@ -24,6 +25,36 @@ namespace {
 
 constexpr const char* kTitle = "Tessarine";
 constexpr const char* kSingletons = "Core/Singletons";
+
+// While the first scene opens, an exception that a wake logs, such as a mistake met in a template, ends the start with
+// its one message, as a mistake met while reading would, rather than let the game run without a part of itself. The
+// other messages are held back until then, and keep their order.
+class StartGuard {
+public:
+    StartGuard()
+        : before(Log::SetSink([this](Log::Level level, std::string_view message) {
+              if (level != Log::Level::Exception)
+                  held.emplace_back(level, message);
+              else if (!failure)
+                  failure = message;
+          })) {}
+    StartGuard(const StartGuard&) = delete;
+    StartGuard& operator=(const StartGuard&) = delete;
+    ~StartGuard() {
+        Log::SetSink(std::move(before));
+        for (const auto& [level, message] : held) Log::Write(level, message);
+    }
+
+    // Throws the first exception that was logged, if any.
+    void Check() const {
+        if (failure) throw std::runtime_error(*failure);
+    }
+
+private:
+    Log::Sink before;
+    std::vector<std::pair<Log::Level, std::string>> held;
+    std::optional<std::string> failure;
+};
 
 void OpenFirstScene(const LaunchOptions& options) {
     // Read now, so that a mistake in them stops the start and is never taken for an unreadable save.
@@ -72,5 +103,13 @@ void GameHost::Start(const LaunchOptions& options) {
 
     InstallLocalPlatform(
         {.offline = options.offline, .opensAddresses = options.windowed, .scoreRules = ScoreRulesOfGame()});
-    OpenFirstScene(options);
+    const StartGuard guard;
+    try {
+        OpenFirstScene(options);
+    } catch (const std::exception&) {
+        // The first mistake is the one to mend; what follows from it would only mislead.
+        guard.Check();
+        throw;
+    }
+    guard.Check();
 }

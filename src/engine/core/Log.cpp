@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -23,4 +24,4 @@ void Log::Write(Level level, std::string_view message) {
 
 int Log::ExceptionCount() { return exceptionCount; }
 
-void Log::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
+Log::Sink Log::SetSink(Sink sink) { return std::exchange(CurrentSink(), std::move(sink)); }

@@ -32,8 +32,8 @@ public:
     // Exceptions logged since the process began. Any at all fails a test or a driver script.
     static int ExceptionCount();
 
-    // Sends messages to `sink` in place of standard error; an empty sink restores the console.
-    static void SetSink(Sink sink);
+    // Sends messages to `sink` in place of standard error; an empty sink restores the console. Gives the sink before.
+    static Sink SetSink(Sink sink);
 };
 
 // Runs `work` and logs an exception instead of passing it on. Returns whether the work completed.

@@ -62,7 +62,8 @@ void BroadPhase::BuildGrid() {
     std::partial_sum(bucketStarts.begin(), bucketStarts.end(), bucketStarts.begin());
     entries.resize(bucketStarts.back());
     for (int i = 0; i < count; ++i) {
-        if (FitsGrid(boxes[i])) ForEachCell(boxes[i], [&](int x, int z) { entries[--bucketStarts[Bucket(x, z)]] = i; });
+        if (FitsGrid(boxes[i]))
+            ForEachCell(boxes[i], [&](int x, int z) { entries[--bucketStarts[Bucket(x, z)]] = {boxes[i], i}; });
     }
     lastSeenBy.assign(count, 0);
     queryCount = 0;
@@ -84,7 +85,9 @@ void BroadPhase::Query(const Bounds& bounds, std::vector<int>& found) {
     ForEachCell(bounds, [&](int x, int z) {
         const size_t bucket = Bucket(x, z);
         for (int i = bucketStarts[bucket]; i < bucketStarts[bucket + 1]; ++i) {
-            if (std::exchange(lastSeenBy[entries[i]], queryCount) != queryCount) test(entries[i]);
+            const Entry& entry = entries[i];
+            if (entry.box.Overlaps(bounds) && std::exchange(lastSeenBy[entry.index], queryCount) != queryCount)
+                found.push_back(entry.index);
         }
     });
 }

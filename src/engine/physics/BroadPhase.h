@@ -20,9 +20,15 @@ private:
     size_t Bucket(int x, int z) const;
 
     std::vector<Bounds> boxes;
-    std::vector<int> oversized;     // walls and the like, cheaper to test always than to enter in every cell
+    std::vector<int> oversized;  // walls and the like, cheaper to test always than to enter in every cell
+    // A copy of a box in each of its cells, so that a query reads the boxes it tests one after another.
+    struct Entry {
+        Bounds box;
+        int index;
+    };
+
     std::vector<int> bucketStarts;  // into `entries`, with one more at the end
-    std::vector<int> entries;
+    std::vector<Entry> entries;
     std::vector<uint32_t> lastSeenBy;  // for each box, the query that last met it
     uint32_t queryCount = 0;
     bool gridIsBuilt = false;
