@@ -5,19 +5,35 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
 #include <system_error>
 
-std::filesystem::path FindResourceFolder() {
+namespace {
+
+// Where a folder of the game's lies: beside the program in a build folder, or under share/ once installed.
+std::array<std::filesystem::path, 2> PlacesOf(std::string_view name) {
     const std::filesystem::path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    const std::filesystem::path built = programFolder / "Resources";
-    const std::filesystem::path installed = programFolder.parent_path() / "share/tessarine/Resources";
-    for (const std::filesystem::path& folder : {built, installed})
+    return {programFolder / name, programFolder.parent_path() / "share/tessarine" / name};
+}
+
+}  // namespace
+
+std::filesystem::path FindResourceFolder() {
+    const auto places = PlacesOf("Resources");
+    for (const std::filesystem::path& folder : places)
         if (std::filesystem::is_directory(folder)) return folder;
     throw std::runtime_error(
-        fmt::format("the resource folder is missing: it is neither {} nor {}", built.string(), installed.string()));
+        fmt::format("the resource folder is missing: it is neither {} nor {}", places[0].string(), places[1].string()));
+}
+
+std::filesystem::path FindAudioFolder() {
+    const auto places = PlacesOf("Audio");
+    for (const std::filesystem::path& folder : places)
+        if (std::filesystem::is_directory(folder)) return folder;
+    return places[0];
 }
 
 std::filesystem::path UsualDataFolder() {

@@ -5,6 +5,9 @@
 
 // Next to the program, where the build links it, or under the installation's share folder. Throws when it is missing.
 std::filesystem::path FindResourceFolder();
+// The synthesised sounds, next to the program or under the installation's share folder. Where neither is, the one next
+// to the program, which the mixer then reports missing.
+std::filesystem::path FindAudioFolder();
 
 // $XDG_DATA_HOME/tessarine.
 std::filesystem::path UsualDataFolder();

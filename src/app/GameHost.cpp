@@ -96,7 +96,7 @@ void GameHost::Start(const LaunchOptions& options) {
 
     if (options.windowed) {
         windowLoop.emplace(Graphics::OpenWindow(kTitle, options.size));
-        Audio::Open();
+        Audio::Open(FindAudioFolder());
     } else if (options.size.x > 0) {
         Screen::SetSize(options.size.x, options.size.y);
     }

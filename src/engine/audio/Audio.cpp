@@ -16,10 +16,10 @@ std::map<std::string, int, std::less<>> playCounts;
 
 }  // namespace
 
-bool Audio::Open() {
+bool Audio::Open(const std::filesystem::path& waveFolder) {
     if (mixer) return true;
     try {
-        mixer = std::make_unique<Mixer>();
+        mixer = std::make_unique<Mixer>(waveFolder);
     } catch (const std::runtime_error& error) {
         Log::Warning("Playing without sound: {}", error.what());
         return false;

@@ -3,6 +3,7 @@
 // music's state and the count of plays are kept all the same.
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 #include "engine/audio/AudioClip.h"
@@ -10,8 +11,9 @@
 
 class Audio {
 public:
-    // False, after one line in the log, when there is no sound device.
-    static bool Open();
+    // Reads the effects and music that the synthesiser wrote to that folder. False, after one line in the log, when
+    // there is no sound device or no such folder.
+    static bool Open(const std::filesystem::path& waveFolder);
     static void Close();
     // Silences the device while the game is in the background; the music goes on from there afterwards.
     static void SetSuspended(bool suspended);

@@ -21,16 +21,6 @@ constexpr char kDefaultCategory[] = "SFX";
 
 Mixer* current = nullptr;
 
-// Beside the program in a build folder, and under share/ once installed.
-std::filesystem::path FindWaveFolder() {
-    const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), SDL_free);
-    const std::filesystem::path programFolder = base ? base.get() : ".";
-    for (const char* place : {"Audio", "../share/tessarine/Audio"}) {
-        if (std::filesystem::is_directory(programFolder / place)) return programFolder / place;
-    }
-    throw std::runtime_error("there is no folder " + (programFolder / "Audio").string());
-}
-
 int MixerVolume(float volume) { return std::lround(volume * MIX_MAX_VOLUME); }
 
 // None unless the file is in the form that the synthesiser gives effects.
@@ -56,7 +46,10 @@ struct Mixer::Stream {
 
 Mixer* Mixer::Current() { return current; }
 
-Mixer::Mixer() : waveFolder(FindWaveFolder()), music(std::make_unique<Stream>()) {
+Mixer::Mixer(std::filesystem::path waveFolder) : waveFolder(std::move(waveFolder)), music(std::make_unique<Stream>()) {
+    if (!std::filesystem::is_directory(this->waveFolder)) {
+        throw std::runtime_error("there is no folder " + this->waveFolder.string());
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
     // Floats add up without saturating, which leaves the limiter a whole signal to work on.
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kChannels, kBufferFrames, nullptr, 0) != 0) {

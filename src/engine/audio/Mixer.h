@@ -19,7 +19,7 @@ public:
     static Mixer* Current();
 
     // Throws std::runtime_error when there is no device or no folder of WAV files.
-    Mixer();
+    explicit Mixer(std::filesystem::path waveFolder);
     ~Mixer();
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <thread>
 
+#include "app/Folders.h"
 #include "engine/audio/Limiter.h"
 #include "engine/audio/VoicePool.h"
 #include "engine/core/Files.h"
@@ -25,7 +26,7 @@ protected:
         const std::filesystem::path file = dataFolder / "output.raw";
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-        if (!Audio::Open()) throw std::runtime_error("no device");
+        if (!Audio::Open(FindAudioFolder())) throw std::runtime_error("no device");
         play();
         const size_t end = std::filesystem::file_size(file) + kBytesToHear;
         while (std::filesystem::file_size(file) < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -51,7 +52,7 @@ TEST_F(AudioTest, AClipInDataMustHaveARecipe) {
 
 TEST_F(AudioTest, WithoutADeviceTheStateIsStillKept) {
     setenv("SDL_AUDIODRIVER", "absent", 1);
-    EXPECT_FALSE(Audio::Open());
+    EXPECT_FALSE(Audio::Open(FindAudioFolder()));
 
     MusicSource& music = Audio::Music();
     music.Resume();
