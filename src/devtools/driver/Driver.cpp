@@ -60,10 +60,13 @@ std::string Driver::Usage() {
 }
 
 void Driver::Step() {
+    ++steps;
     if (window) window->AwaitNextFrame();
     meter ? meter->Measure([this] { RunFrame(); }) : RunFrame();
     FailOnLoggedException();
 }
+
+std::int64_t Driver::StepsAfter(double seconds) const { return steps + FramesIn(seconds); }
 
 void Driver::RunFrame() {
     constexpr double kFrameTime = 1.0 / Engine::kFramesPerSecond;

@@ -41,6 +41,11 @@ public:
 
     // In the background only the clocks move, as in the window.
     void Step();
+    // Frames stepped so far, in the background too. A command that runs for some seconds counts these, because a sum of
+    // frame times such as the real clock rounds differently the further it has run.
+    std::int64_t Steps() const { return steps; }
+    // The count of steps by which `seconds` more have run.
+    std::int64_t StepsAfter(double seconds) const;
     void Wait(double seconds);
     // False when the time ran out first.
     bool WaitUntil(const std::function<bool()>& condition, double seconds);
@@ -68,5 +73,6 @@ private:
     WindowLoop* window;
     std::unique_ptr<FrameMeter> meter;
     int exceptionsSeen;
+    std::int64_t steps = 0;
     bool started = false;
 };

@@ -59,7 +59,7 @@ public:
     explicit Monkey(Driver& driver) : driver(driver), chance(driver.Chance()) { Engine::SetBackground(false); }
 
     void Roam(double seconds) {
-        for (const double end = Time::Real() + seconds; Time::Real() < end;) {
+        for (const std::int64_t end = driver.StepsAfter(seconds); driver.Steps() < end;) {
             Make(AnyMove());
             NoteScreens();
         }
@@ -67,8 +67,8 @@ public:
     }
 
     void GoHome(double seconds) {
-        for (const double end = Time::Real() + seconds; !IsAtLeagueHome();) {
-            if (Time::Real() > end) FailShowingScreen();
+        for (const std::int64_t end = driver.StepsAfter(seconds); !IsAtLeagueHome();) {
+            if (driver.Steps() > end) FailShowingScreen();
             Make(chance.Range(0, 3) == 0 ? &Monkey::PressBack : AnyMove());
         }
     }

@@ -69,6 +69,18 @@ TEST_F(DriverTest, InTheBackgroundOnlyTheCalendarMoves) {
     EXPECT_EQ(Calendar::Format(Calendar::Now()), "2026-03-04T13:01:00");
 }
 
+TEST_F(DriverTest, TheAutopilotFliesItsFramesHoweverLongTheProcessHasRun) {
+    // The real clock is a sum of frame times, which rounds differently the further it has run.
+    Play("wait 0");
+    for (const double skipped : {0.0, 0.5, 7.0, 1000.0}) {
+        Time::SkipReal(skipped);
+        const double clock = Time::Real();
+        const std::int64_t before = Time::Frame();
+        Play("autopilot 1");
+        EXPECT_EQ(Time::Frame() - before, 60) << "from " << clock;
+    }
+}
+
 TEST_F(DriverTest, AShotIsAPictureOfTheScreen) {
     Play("shot " + (dataFolder / "shot.png").string());
     EXPECT_EQ(Sprite::Decode(Files::Read(dataFolder / "shot.png").value()).Size(), Vec2(540, 960));

@@ -34,8 +34,8 @@ public:
     explicit Autopilot(Driver& driver) : driver(driver) {}
 
     void Fly(double seconds) {
-        const double end = Time::Real() + seconds;
-        while (Time::Real() < end && !ResultsManager::isShowing() && !Engine::WantsToQuit()) Act();
+        const std::int64_t end = driver.StepsAfter(seconds);
+        while (driver.Steps() < end && !ResultsManager::isShowing() && !Engine::WantsToQuit()) Act();
         Lift();
     }
 
