@@ -7,6 +7,7 @@
 #include <istream>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "devtools/driver/FrameMeter.h"
 #include "engine/Engine.h"

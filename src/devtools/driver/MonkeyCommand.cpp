@@ -1,6 +1,7 @@
 // The driver's `monkey`, which makes random taps, drags, back keys and trips to the background and then prints the
 // screens it has been on, and `go-home`, which stumbles about in the same way until it is at the league home.
 #include <ostream>
+#include <set>
 
 #include "core/popups/AnimatedPopup.h"
 #include "core/scenes/SceneLoader.h"
