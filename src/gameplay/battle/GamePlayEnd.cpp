@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr float kBossResultSeconds = 5;
-
 struct BossLevelTier {
     int level;
     std::int64_t Zorv_GameStatisticData::*total;
@@ -100,7 +98,7 @@ Routine GamePlayManager::DoActionEndGame(StatusEndGame status, float delay) {
         currentStatusEndGame = status;
         ShowBossRating();
         ScreenManager::GetInstance()->EndGame(status);
-        co_await Seconds(kBossResultSeconds);
+        co_await Seconds(BossResultManager::kShowingSeconds);
         ContinueToPlayGame();
     }
 }

@@ -12,13 +12,10 @@ REGISTER_COMPONENT(BossResultController,
                           soundShowText, soundShowRating, anim),
                    ACTIONS(OnFinishAnimation, OnPlaySoundShowText, OnPlaySoundShowRating));
 
-// An endless battle goes on after this long, and a rating still showing would cover it.
-constexpr float kLongestRating = 5;
-
 void BossResultController::Validate() const {
     const Animator* animator = anim ? anim.Get() : Get<Animator>();
     if (!animator) throw std::invalid_argument("the boss result needs an animator");
-    Animator_Extension::RequireCalls(*animator, "Rating", {"OnFinishAnimation"}, kLongestRating);
+    Animator_Extension::RequireCalls(*animator, "Rating", {"OnFinishAnimation"}, BossResultManager::kShowingSeconds);
 }
 
 void BossResultController::DoShowRank(int index) {

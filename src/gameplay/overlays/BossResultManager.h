@@ -41,6 +41,9 @@ private:
 
 class BossResultManager : public BaseManager<BossResultManager, BossResultController> {
 public:
+    // An endless battle goes on this long after a boss falls, so the rating must have finished by then.
+    static constexpr float kShowingSeconds = 5;
+
     static void DoShowRating(int rankIndex, int score, const std::string& fightTime, const std::string& bossScore,
                              const std::string& ratingBonus, const std::string& otherBonus);
     static void DoShowMissed();
