@@ -3,6 +3,7 @@
 // takes null for an empty list, text or link, and throws JsonError for the rest. Heavy: include it in sources only.
 #pragma once
 
+#include <algorithm>
 #include <boost/describe.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <cmath>
@@ -108,8 +109,10 @@ private:
         } else if constexpr (std::is_enum_v<T>) {
             value = static_cast<T>(ReadWhole<int>(json));
         } else if constexpr (std::is_floating_point_v<T>) {
-            Expect(json.is_number() && std::abs(json.get<double>()) <= std::numeric_limits<T>::max(), "a number");
-            value = static_cast<T>(json.get<double>());
+            // Fifteen digits round the largest float up a little, and what the writer wrote must read.
+            constexpr double kLargest = std::numeric_limits<T>::max();
+            Expect(json.is_number() && std::abs(json.get<double>()) <= kLargest * (1 + 1e-14), "a number");
+            value = static_cast<T>(std::clamp(json.get<double>(), -kLargest, kLargest));
         } else if constexpr (std::is_base_of_v<std::string, T>) {
             Expect(json.is_string() || json.is_null(), "a text");
             value = json.is_null() ? T() : T(json.get<std::string>());

@@ -79,7 +79,8 @@ std::string JsonText::Number(double value) {
 }
 
 std::string JsonText::Date(DateTime value) {
-    const std::string iso = Calendar::Format(value);
+    // A time outside the years that four digits write would make the whole file unreadable.
+    const std::string iso = Calendar::Format(Calendar::Clamp(value));
     return fmt::format("{}/{}/{} {}", iso.substr(5, 2), iso.substr(8, 2), iso.substr(0, 4), iso.substr(11));
 }
 

@@ -56,7 +56,7 @@ void LeaderboardController::OnLeaderboardAnswer(bool success, const WSError*, co
 }
 
 void LeaderboardController::FollowWeek(const std::string& serverTime) {
-    const std::optional<DateTime> serverNow = Calendar::Parse(serverTime);
+    const std::optional<DateTime> serverNow = Calendar::ParseUtc(serverTime);
     if (!serverNow) return Log::Warning("The score service sent no readable time");
     weeklyLeaderboardEndDate = WeeklyCycle::EndOfWeek(*serverNow, Calendar::Now());
     WeeklyCycle::EnterWeek(Profile(), weeklyLeaderboardEndDate);

@@ -95,6 +95,15 @@ TEST_F(LeagueHomeTest, AnAnswerWithoutRowsTimeOrOwnResultStillEndsTheLoading) {
     EXPECT_EQ(Profile().highScore, 400);
 }
 
+TEST_F(LeagueHomeTest, AServiceThatNamesItsZoneStillEndsTheWeek) {
+    Profile().currentLeague = LeagueType::Legends;
+    Calendar::Set(Calendar::Parse("2024-01-06T14:00:00").value(), std::chrono::hours{2});
+    Answer({{"serverTime", "2024-01-06T12:00:00.120Z"}, {"boards", json::array()}});
+    Visit();
+    Play("expect \"1d 11:59:5\"\nexpect-no \"Processing Prizes\"");
+    EXPECT_EQ(Calendar::Format(Profile().weeklyLeaderboardEndDate).substr(0, 13), "2024-01-08T01");
+}
+
 TEST_F(LeagueHomeTest, WithoutABoardItSaysWhyAndAsksAgainOnTheNextAppearance) {
     for (const std::string trouble : {"fail scores", "fail scores garbage", "offline"}) {
         Play(trouble);

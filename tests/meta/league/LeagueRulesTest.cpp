@@ -44,6 +44,25 @@ TEST_F(LeagueRulesTest, TheWeekEndsOnTheServicesNextMondayOnTheDevicesClock) {
     }
 }
 
+// A service at 12:00 UTC on a Saturday, a device at 14:00 two hours east: the week ends at 02:00 on Monday.
+TEST_F(LeagueRulesTest, TheServicesClockReadsInEveryFormItMayBeWrittenIn) {
+    Calendar::Set(At("2024-01-06T14:00:00"), 2h);
+    for (const char* sent :
+         {"2024-01-06T12:00:00", "2024-01-06T12:00:00Z", "2024-01-06T14:00:00+02:00", "2024-01-06T07:00:00-0500",
+          "2024-01-06T13:00:00+01", "2024-01-06T12:00:00.000Z", "2024-01-06T11:59:59.9999999"}) {
+        const std::optional<DateTime> serverNow = Calendar::ParseUtc(sent);
+        ASSERT_TRUE(serverNow) << sent;
+        const DateTime end = WeeklyCycle::EndOfWeek(*serverNow, Calendar::Now());
+        EXPECT_EQ(Calendar::Format(end), "2024-01-08T02:00:00") << sent;
+        EXPECT_EQ(WeeklyCycle::CountdownText(end - Calendar::Now()), "1d 12:00:00") << sent;
+    }
+    EXPECT_EQ(Calendar::ParseUtc("2024-01-06T12:00:00.25Z"), At("2024-01-06T12:00:00") + 250ms);
+    for (const char* garbled : {"2024-01-06T12:00:00 Z", "2024-01-06T12:00:00+2", "2024-01-06T12:00:00.", "soon",
+                                "2024-01-06T12:00:00+24:00", "2024-01-06T12:00:00Zulu", "2024-01-06"}) {
+        EXPECT_FALSE(Calendar::ParseUtc(garbled)) << garbled;
+    }
+}
+
 TEST_F(LeagueRulesTest, OnlyAnotherWeekClearsTheScore) {
     const DateTime end = At("2026-03-09T00:00:00");
     const std::pair<std::chrono::hours, bool> cases[] = {{0h, false}, {-13h, false}, {72h, false}, {168h, true}};

@@ -40,7 +40,7 @@ void GrantPrize(DataManager& profile, GlobalPrize prize) {
 }  // namespace
 
 DateTime WeeklyCycle::EndOfWeek(DateTime serverNow, DateTime deviceNow) {
-    return Constant::GetNextMonday(Calendar::DateOf(serverNow)) + (deviceNow - serverNow);
+    return Calendar::Clamp(Constant::GetNextMonday(Calendar::DateOf(serverNow)) + (deviceNow - serverNow));
 }
 
 void WeeklyCycle::EnterWeek(DataManager& profile, DateTime weekEnd) {
