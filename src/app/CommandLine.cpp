@@ -1,10 +1,13 @@
 #include "app/CommandLine.h"
 
+#include <fmt/core.h>
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <cstdio>
 #include <random>
 
 #include "engine/core/Files.h"
+#include "engine/core/ParseNumber.h"
 
 namespace {
 
@@ -31,8 +34,29 @@ std::string ReadProfile(const std::string& file) {
     return text;
 }
 
+// An empty folder would mean the player's own, and a script run with an unset variable must not play on that.
+std::filesystem::path ParseDataFolder(const std::string& text) {
+    if (text.empty())
+        throw CLI::ValidationError("--data-dir", "the folder is empty: name one, or leave the option out");
+    return text;
+}
+
+std::uint64_t ParseSeed(const std::string& text) {
+    const std::optional<std::uint64_t> seed = ParseNumber<std::uint64_t>(text);
+    if (!seed) throw CLI::ValidationError("--seed", fmt::format("expected a whole number from 0 to {}", UINT64_MAX));
+    return *seed;
+}
+
+void CheckScript(const std::string& script) {
+    std::error_code ignored;
+    if (script != "-" && std::filesystem::is_directory(script, ignored))
+        throw CLI::ValidationError("script", script + " is a folder, not a file of commands");
+}
+
 void AddSharedOptions(CLI::App& app, LaunchOptions& options) {
-    app.add_option("--data-dir", options.dataFolder, "The folder for the save and the settings");
+    app.add_option_function<std::string>(
+        "--data-dir", [&options](const std::string& text) { options.dataFolder = ParseDataFolder(text); },
+        "The folder for the save and the settings");
     app.add_flag("--offline", options.offline, "Every service that needs a network fails");
     app.add_option("--scene", options.scene, "For developers: the scene to open first");
     app.add_option_function<std::string>(
@@ -69,14 +93,27 @@ DriveRequest ParseDriveCommandLine(int argc, char** argv, const std::string& com
     AddSharedOptions(app, options);
     app.get_option("--data-dir")->required();
     app.add_flag("--window", options.windowed, "Play in the real window, in real time and with sound");
-    app.add_option("--seed", options.seed, "One seed and one script give one run");
+    app.add_option_function<std::string>(
+        "--seed", [&options](const std::string& text) { options.seed = ParseSeed(text); },
+        "One seed and one script give one run");
     app.add_option_function<std::string>(
         "--now", [&options](const std::string& text) { options.now = ParseTime(text); },
         "The calendar clock at the start");
     app.add_option_function<std::string>(
-        "--profile", [&options](const std::string& file) { options.profile = ReadProfile(file); },
+        "--profile",
+        [&options](const std::string& file) {
+            options.profile = ReadProfile(file);
+            options.profileFile = file;
+        },
         "A plain JSON profile to play with, in place of the save");
-    app.add_option("script", request.script, "A file of commands, or - for standard input")->required();
+    app.add_option_function<std::string>(
+           "script",
+           [&request](const std::string& script) {
+               CheckScript(script);
+               request.script = script;
+           },
+           "A file of commands, or - for standard input")
+        ->required();
     Parse(app, argc, argv);
     return request;
 }

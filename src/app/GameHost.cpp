@@ -56,6 +56,14 @@ private:
     std::optional<std::string> failure;
 };
 
+std::shared_ptr<DataManager> LoadProfile(const LaunchOptions& options) {
+    try {
+        return DataManager::Load(options.profile);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("--profile: {}: {}", options.profileFile, error.what()));
+    }
+}
+
 void OpenFirstScene(const LaunchOptions& options) {
     // Read now, so that a mistake in them stops the start and is never taken for an unreadable save.
     BuildSettings::Get();
@@ -63,7 +71,7 @@ void OpenFirstScene(const LaunchOptions& options) {
     const std::string scene = options.scene.empty() ? Constant::kSceneLogin : options.scene;
     Resources::Document("Scenes", scene);
 
-    DataManager::SetInstance(options.profile.empty() ? nullptr : DataManager::Load(options.profile));
+    DataManager::SetInstance(options.profile.empty() ? nullptr : LoadProfile(options));
     AutoLoadLogin::loadedLogin = !options.scene.empty();
     Template(kSingletons).Make();
     Scenes::LoadNow(scene);

@@ -17,5 +17,6 @@ struct LaunchOptions {
     std::uint64_t seed = 1;
     std::optional<DateTime> now;  // the device's clock when absent
     std::string profile{};        // a plain profile text to play with, in place of the save
+    std::string profileFile{};    // where that text came from, for the message that refuses it
     bool offline = false;         // every service that needs a network fails
 };
