@@ -169,6 +169,16 @@ TEST_F(PictureCacheTest, OneDownloadServesAllWhoStillWait) {
     EXPECT_THAT(calls, ElementsAre(_, _, _, _, "again 256"));
 }
 
+TEST_F(PictureCacheTest, APictureThatTheWorldDroppedInDecodingIsDownloadedAgain) {
+    server.SetReply({Bitmap(8, 8).EncodePng()});
+    const Handle<HttpRequest> download = Ask(address, "waiting");
+    LoopbackServer::RunUntil([&] { return !download; });
+    World::Reset();
+    Await(Ask(address, "again"));
+    EXPECT_THAT(calls, ElementsAre("waiting 8", "again 8"));
+    EXPECT_EQ(server.Requests().size(), 2);
+}
+
 TEST_F(PictureCacheTest, APictureIsRefusedUnreadForTheSizeThatItStates) {
     const std::string png = Bitmap(8, 8).EncodePng();
     const struct {

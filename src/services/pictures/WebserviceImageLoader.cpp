@@ -63,8 +63,9 @@ Handle<HttpRequest> WebserviceImageLoader::LoadImage(const std::string& uri, Cal
         ServiceAnswers::Post(finish, HttpResponse{.failure = "a picture's address must be http or https"});
         return {};
     }
-    if (!currentLoadingImages.insert(uri).second) return {};
-    return currentLoadingRequests[uri] = Platform::Get().http->Send({uri}, finish);
+    Handle<HttpRequest>& download = currentLoadingRequests[uri];
+    if (download || currentDecodings[uri]) return {};
+    return download = Platform::Get().http->Send({uri}, finish);
 }
 
 void WebserviceImageLoader::SaveCallBack(const std::string& uri, Callback<Sprite> onFinished, const Trackable* target) {
@@ -91,7 +92,7 @@ void WebserviceImageLoader::DeleteCallBack(const std::string& uri) {
 
 void WebserviceImageLoader::ClearCallback() {
     callbacks.clear();
-    currentLoadingImages.clear();
+    currentDecodings.clear();
     decodes = std::make_unique<Trackable>();
     for (const auto& [uri, request] : std::exchange(currentLoadingRequests, {})) {
         if (request) request->Abort();
@@ -109,7 +110,10 @@ void WebserviceImageLoader::OnDownloaded(const std::string& uri, const HttpRespo
         Log::Info("Response is not valid:{}", refusal);
         return OnDecoded(uri, {});
     }
-    PictureDecoder::Decode(response.body, kKeptSide, {decodes.get(), [this, uri](Sprite picture) {
+    // It lasts as long as the decoder keeps the callback.
+    const auto decoding = std::make_shared<Trackable>();
+    currentDecodings[uri] = decoding.get();
+    PictureDecoder::Decode(response.body, kKeptSide, {decodes.get(), [this, uri, decoding](Sprite picture) {
                                                           if (!picture)
                                                               Log::Info("Response is not valid:a broken picture");
                                                           OnDecoded(uri, picture);
@@ -118,6 +122,6 @@ void WebserviceImageLoader::OnDownloaded(const std::string& uri, const HttpRespo
 
 void WebserviceImageLoader::OnDecoded(const std::string& uri, const Sprite& picture) {
     if (picture) StoreImage(uri, picture);
-    currentLoadingImages.erase(uri);
+    currentDecodings.erase(uri);
     InvokeCallBack(uri, picture);
 }

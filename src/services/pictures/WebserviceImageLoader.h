@@ -5,7 +5,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -43,8 +42,9 @@ private:
 
     std::map<std::string, Sprite> imageStore;
     std::vector<WebserviceImageCallbackItem> callbacks;
-    // From the download's start until its picture has been handed out.
-    std::set<std::string> currentLoadingImages;
-    std::map<std::string, Handle<HttpRequest>> currentLoadingRequests;   // By address.
+    std::map<std::string, Handle<HttpRequest>> currentLoadingRequests;  // By address.
+    // By address, from the download's end until its picture has been handed out. The handle reads as absent once the
+    // decoder has dropped the picture, as happens when the world is emptied.
+    std::map<std::string, Handle<const Trackable>> currentDecodings;
     std::unique_ptr<Trackable> decodes = std::make_unique<Trackable>();  // The owner of the decoder's answers.
 };
