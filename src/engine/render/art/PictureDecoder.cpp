@@ -1,6 +1,7 @@
 #include "engine/render/art/PictureDecoder.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -77,6 +78,8 @@ private:
             work->finished = true;
             finishedOne.notify_all();
         }
+        // What SDL keeps for this thread, such as its last error, is freed by hand on a thread that SDL did not make.
+        SDL_TLSCleanup();
     }
 
     std::mutex mutex;
