@@ -20,7 +20,8 @@
 class PictureDecoder {
 public:
     // A PNG or JPEG file, halved until neither side is above `largestSide`. A file that is no picture gives a null
-    // sprite. Check its stated size first (Bitmap::StatedSize): a file is decoded whole, however large it says it is.
+    // sprite. Check its stated size first (Bitmap::StatedSize): anything up to Bitmap::Decode's own bound is decoded
+    // whole.
     static void Decode(std::string file, int largestSide, Callback<Sprite> done);
 
     // Whether a frame waits for the pictures asked for in earlier frames. It does until the window's loop says not.
