@@ -146,10 +146,13 @@ TEST_F(PictureCacheTest, OneDownloadServesAllWhoStillWait) {
     Ask("", "empty");
     Client().DeleteImageOnFinishedAction(address, &reusedRow);
     Client().DeleteImageOnFinishedAction(address, nullptr);
-    Await(download);
+    LoopbackServer::RunUntil([&] { return !download; });
+    // Downloaded, and still being decoded.
+    EXPECT_FALSE(Ask(address, "decoding"));
+    RunFrames(3);
 
     EXPECT_FALSE(Ask(address, "cached"));
-    EXPECT_THAT(calls, ElementsAre("first 256", "second 256", "cached 256"));
+    EXPECT_THAT(calls, ElementsAre("first 256", "second 256", "decoding 256", "cached 256"));
     EXPECT_EQ(server.Requests().size(), 1);
 
     Client().ClearImageCache();
@@ -157,8 +160,51 @@ TEST_F(PictureCacheTest, OneDownloadServesAllWhoStillWait) {
     ASSERT_TRUE(aborted);
     Client().ClearImageCache();
     EXPECT_FALSE(aborted);
+    const Handle<HttpRequest> decoding = Ask(address, "cleared");
+    LoopbackServer::RunUntil([&] { return !decoding; });
+    Client().ClearImageCache();
+    RunFrames(3);
+    EXPECT_FALSE(Client().imageLoader.GetImageFromStore(address));
     Await(Ask(address, "again"));
-    EXPECT_THAT(calls, ElementsAre(_, _, _, "again 256"));
+    EXPECT_THAT(calls, ElementsAre(_, _, _, _, "again 256"));
+}
+
+TEST_F(PictureCacheTest, APictureThatTheWorldDroppedInDecodingIsDownloadedAgain) {
+    server.SetReply({Bitmap(8, 8).EncodePng()});
+    const Handle<HttpRequest> download = Ask(address, "waiting");
+    LoopbackServer::RunUntil([&] { return !download; });
+    World::Reset();
+    Await(Ask(address, "again"));
+    EXPECT_THAT(calls, ElementsAre("waiting 8", "again 8"));
+    EXPECT_EQ(server.Requests().size(), 2);
+}
+
+TEST_F(PictureCacheTest, APictureIsRefusedUnreadForTheSizeThatItStates) {
+    const std::string png = Bitmap(8, 8).EncodePng();
+    const struct {
+        std::string picture;
+        const char* call;
+        const char* log;
+    } cases[] = {
+        {Bitmap(1024, 16).EncodePng(), "row 256", ""},
+        {Bitmap(16, 1025).EncodePng(), "row 0", "a picture of 16x1025 pixels is too large"},
+        {Bitmap(2048, 2048).EncodePng(), "row 0", "a picture of 2048x2048 pixels is too large"},
+        // Its header is all there is of it.
+        {png.substr(0, 16) + std::string("\0\0\x10\0\0\0\x10\0", 8), "row 0", "4096x4096 pixels is too large"},
+        {png + std::string(5 << 20, '\0'), "row 0", "bytes is too large"},
+    };
+    for (const auto& [picture, call, log] : cases) {
+        SCOPED_TRACE(log);
+        Client().ClearImageCache();
+        server.SetReply({picture});
+        logLines.clear();
+        Await(Ask(address, "row"));
+        EXPECT_THAT(std::exchange(calls, {}), ElementsAre(call));
+        EXPECT_THAT(logLines, Each(Not(HasSubstr("broken"))));
+        if (*log) {
+            EXPECT_THAT(logLines, Contains(EndsWith(log)));
+        }
+    }
 }
 
 TEST_F(PictureCacheTest, HostileAvatarsGiveNothingAndAreNotKept) {

@@ -4,6 +4,7 @@
 #include "core/scenes/SceneLoader.h"
 #include "devtools/driver/Driver.h"
 #include "gameplay/survivors/SurvivorGroup.h"
+#include "services/scores/WebserviceHelper.h"
 #include "ui/home/BattleStarter.h"
 
 namespace {
@@ -23,6 +24,11 @@ const Driver::Command kCommands[] = {
     {"go-to", "SCENE", [](Driver&, const Arguments& arguments) { SceneLoader::LoadLevel(arguments.Text(0)); }},
     {"start-battle", "", [](Driver&, const Arguments&) { BattleStarter::LoadGameScene(); }},
     {"reinforce", "", Reinforce},
+    // Real HTTP to a score service at that address, which ends in "/api", from the next request on.
+    {"score-service", "URL",
+     [](Driver&, const Arguments& arguments) {
+         WebserviceHelper::Instance().serviceCheckVersionURL = arguments.Text(0);
+     }},
 };
 
 }  // namespace

@@ -48,13 +48,15 @@ Sprite Sprite::Load(std::string_view path) {
 }
 
 Sprite Sprite::Decode(std::string_view bytes) {
-    if (std::optional<Bitmap> photo = Bitmap::Decode(bytes)) return Sprite(SourceOfPixels(std::move(*photo)));
+    if (std::optional<Bitmap> photo = Bitmap::Decode(bytes)) return FromBitmap(std::move(*photo));
     return Sprite(SourceOfSvg(bytes));
 }
 
 Sprite Sprite::FromPixels(int width, int height, std::span<const std::uint8_t> rgba) {
     return Sprite(SourceOfPixels(Bitmap::FromStraightAlpha(width, height, rgba)));
 }
+
+Sprite Sprite::FromBitmap(Bitmap pixels) { return Sprite(SourceOfPixels(std::move(pixels))); }
 
 Sprite Sprite::FromCoverage(int width, int height, std::span<const std::uint8_t> alpha) {
     if (alpha.empty()) return {};

@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 
 class DataNode;
+struct Bitmap;
 struct SpriteSource;
 template <class T>
 struct Reader;
@@ -38,6 +39,8 @@ public:
     static Sprite Decode(std::string_view bytes);
     // From rows of straight-alpha RGBA bytes, top row first.
     static Sprite FromPixels(int width, int height, std::span<const std::uint8_t> rgba);
+    // From pixels that have been decoded already; null for an empty bitmap.
+    static Sprite FromBitmap(Bitmap pixels);
     // White, with one byte of alpha for each pixel, top row first: a glyph. It shares the atlas with the art.
     static Sprite FromCoverage(int width, int height, std::span<const std::uint8_t> alpha);
 

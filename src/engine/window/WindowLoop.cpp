@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/art/PictureDecoder.h"
 #include "engine/window/Window.h"
 
 namespace {
@@ -43,6 +44,8 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 
 WindowLoop::WindowLoop(Window& window) : window(window), lastFrame(Clock::now()), due(lastFrame) {
     for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { signalled = 1; });
+    // Frames follow the wall clock here, so waiting for a picture would only make one late.
+    PictureDecoder::SetFramesWait(false);
     FitScreen();
 }
 

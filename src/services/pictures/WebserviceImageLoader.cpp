@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/render/art/Bitmap.h"
+#include "engine/render/art/PictureDecoder.h"
 #include "platform/Platform.h"
 #include "platform/ServiceAnswers.h"
 #include "platform/SignInProvider.h"
@@ -22,14 +23,27 @@ Sprite OwnAvatar(std::string_view uri) {
     return Sprite::Find("Avatars/" + std::string(name));
 }
 
-// Never SVG, whose reader is meant for the game's own art. The cache keeps everything, so large pictures are shrunk.
-Sprite DecodeAvatar(std::string_view bytes) {
-    constexpr int kLargestSide = 256;
-    std::optional<Bitmap> photo = Bitmap::Decode(bytes);
-    if (!photo) return {};
-    while (std::max(photo->width, photo->height) > kLargestSide) photo = photo->Halved();
-    // Half-transparent pixels come out a little darker, which an avatar can bear.
-    return Sprite::FromPixels(photo->width, photo->height, photo->bytes);
+// An avatar is shown at most some 200 pixels a side and kept at no more than 256 (below). A picture of up to four times
+// that is worth decoding, which leaves room for the sizes that avatars usually come in; anything larger only costs: a
+// picture of 4096 pixels a side is 64 MB once decoded. The bound in bytes lets in an 8-bit picture of the largest size
+// however little it compresses (4 bytes a pixel, and a little for the file's own structure), but no file that has been
+// padded around a small one.
+constexpr int kLargestSide = 1024;
+constexpr std::size_t kLargestFile = 4 * kLargestSide * kLargestSide + (256 << 10);
+// The cache keeps everything, so large pictures are shrunk to this.
+constexpr int kKeptSide = 256;
+
+// Why the downloaded file is not worth decoding; empty when it is. Never SVG, whose reader is meant for the game's own
+// art.
+std::string Refusal(const HttpResponse& response) {
+    if (!response.Arrived()) return response.failure;
+    if (response.body.size() > kLargestFile)
+        return fmt::format("a picture of {} bytes is too large", response.body.size());
+    const std::optional<PixelSize> size = Bitmap::StatedSize(response.body);
+    if (!size) return "not a PNG or JPEG picture";
+    if (std::max(size->width, size->height) > kLargestSide)
+        return fmt::format("a picture of {}x{} pixels is too large", size->width, size->height);
+    return {};
 }
 
 }  // namespace
@@ -50,7 +64,7 @@ Handle<HttpRequest> WebserviceImageLoader::LoadImage(const std::string& uri, Cal
         return {};
     }
     Handle<HttpRequest>& download = currentLoadingRequests[uri];
-    if (download) return {};
+    if (download || currentDecodings[uri]) return {};
     return download = Platform::Get().http->Send({uri}, finish);
 }
 
@@ -78,6 +92,8 @@ void WebserviceImageLoader::DeleteCallBack(const std::string& uri) {
 
 void WebserviceImageLoader::ClearCallback() {
     callbacks.clear();
+    currentDecodings.clear();
+    decodes = std::make_unique<Trackable>();
     for (const auto& [uri, request] : std::exchange(currentLoadingRequests, {})) {
         if (request) request->Abort();
     }
@@ -89,12 +105,23 @@ Sprite WebserviceImageLoader::GetImageFromStore(const std::string& uri) const {
 }
 
 void WebserviceImageLoader::OnDownloaded(const std::string& uri, const HttpResponse& response) {
-    const Sprite picture = DecodeAvatar(response.body);
-    if (picture) {
-        StoreImage(uri, picture);
-    } else {
-        Log::Info("Response is not valid:{}", response.Arrived() ? "not a PNG or JPEG picture" : response.failure);
-    }
     currentLoadingRequests.erase(uri);
+    if (const std::string refusal = Refusal(response); !refusal.empty()) {
+        Log::Info("Response is not valid:{}", refusal);
+        return OnDecoded(uri, {});
+    }
+    // It lasts as long as the decoder keeps the callback.
+    const auto decoding = std::make_shared<Trackable>();
+    currentDecodings[uri] = decoding.get();
+    PictureDecoder::Decode(response.body, kKeptSide, {decodes.get(), [this, uri, decoding](Sprite picture) {
+                                                          if (!picture)
+                                                              Log::Info("Response is not valid:a broken picture");
+                                                          OnDecoded(uri, picture);
+                                                      }});
+}
+
+void WebserviceImageLoader::OnDecoded(const std::string& uri, const Sprite& picture) {
+    if (picture) StoreImage(uri, picture);
+    currentDecodings.erase(uri);
     InvokeCallBack(uri, picture);
 }

@@ -34,16 +34,27 @@ std::uint32_t BigEndian(std::string_view file, std::size_t at, std::size_t lengt
     return value;
 }
 
-// The longer side that the file's header states, read before a decoder allocates for it; zero when there is none.
-std::uint32_t StatedPngSide(std::string_view file) { return std::max(BigEndian(file, 16, 4), BigEndian(file, 20, 4)); }
+// The header is the first chunk, as the decoder insists.
+std::optional<PixelSize> StatedPngSize(std::string_view file) {
+    const std::uint32_t width = BigEndian(file, 16, 4), height = BigEndian(file, 20, 4);
+    if (file.size() < 24 || file.substr(12, 4) != "IHDR" || std::max(width, height) > INT32_MAX) return std::nullopt;
+    return PixelSize{int(width), int(height)};
+}
 
-std::uint32_t StatedJpegSide(std::string_view file) {
-    for (std::size_t at = 2; BigEndian(file, at, 1) == 0xFF; at += 2 + BigEndian(file, at + 2, 2)) {
+// Walks the markers as the decoder does, up to the frame's start. Bytes between markers, or a scan before the frame,
+// stop the walk.
+std::optional<PixelSize> StatedJpegSize(std::string_view file) {
+    for (std::size_t at = 2; at + 1 < file.size() && BigEndian(file, at, 1) == 0xFF;) {
         const std::uint32_t marker = BigEndian(file, at + 1, 1);
-        const bool startsFrame = marker >= 0xC0 && marker <= 0xC2;
-        if (startsFrame) return std::max(BigEndian(file, at + 5, 2), BigEndian(file, at + 7, 2));
+        const bool isFill = marker == 0xFF, standsAlone = marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8);
+        if (marker == 0xD9 || marker == 0xDA) break;
+        if (marker >= 0xC0 && marker <= 0xC2) {
+            if (file.size() < at + 9) break;
+            return PixelSize{int(BigEndian(file, at + 7, 2)), int(BigEndian(file, at + 5, 2))};
+        }
+        at += isFill ? 1 : standsAlone ? 2 : 2 + BigEndian(file, at + 2, 2);
     }
-    return 0;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -70,13 +81,21 @@ Bitmap Bitmap::FromCoverage(int width, int height, std::span<const std::uint8_t>
     return bitmap;
 }
 
+std::optional<PixelSize> Bitmap::StatedSize(std::string_view file) {
+    if (file.starts_with("\x89PNG\r\n\x1A\n")) return StatedPngSize(file);
+    if (file.starts_with("\xFF\xD8")) return StatedJpegSize(file);
+    return std::nullopt;
+}
+
 std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
-    const bool isPng = file.starts_with("\x89PNG");
-    const bool isJpeg = file.starts_with("\xFF\xD8");
-    const std::uint32_t side = isPng ? StatedPngSide(file) : isJpeg ? StatedJpegSide(file) : 0;
-    if (side == 0 || side > kLargestDecodedSide) return std::nullopt;
+    const std::optional<PixelSize> size = StatedSize(file);
+    if (!size || std::min(size->width, size->height) < 1 || std::max(size->width, size->height) > kLargestDecodedSide)
+        return std::nullopt;
     const Stream stream = ReadFrom(file);
-    return Adopt(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
+    std::optional<Bitmap> picture =
+        Adopt(file[0] == '\x89' ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
+    if (picture && (picture->width != size->width || picture->height != size->height)) return std::nullopt;
+    return picture;
 }
 
 std::optional<Bitmap> Bitmap::DecodeSvg(std::string_view text) { return Adopt(IMG_LoadSVG_RW(ReadFrom(text).get())); }

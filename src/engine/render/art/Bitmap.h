@@ -12,6 +12,10 @@ struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;  // from the top left
 };
 
+struct PixelSize {
+    int width = 0, height = 0;
+};
+
 struct Bitmap {
     static constexpr int kChannels = 4;
 
@@ -22,6 +26,9 @@ struct Bitmap {
     static Bitmap FromCoverage(int width, int height, std::span<const std::uint8_t> alpha);
     // A PNG or JPEG file's bytes, which may come from anywhere: nothing when they are broken or absurdly large.
     static std::optional<Bitmap> Decode(std::string_view file);
+    // The size that a PNG or JPEG file's header states, read without decoding anything; nothing for other bytes. The
+    // decoders read the same header, so Decode gives a picture of this size or none.
+    static std::optional<PixelSize> StatedSize(std::string_view file);
     // Plain SVG text at the size that its root states.
     static std::optional<Bitmap> DecodeSvg(std::string_view text);
 
