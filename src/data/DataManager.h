@@ -48,6 +48,9 @@ public:
     static void Save();
     // Installs a new player's profile and saves it.
     static void ResetToDefault();
+    // Installs a backup in place of the profile and saves it at once, before anything that goes with it (the login that
+    // it belongs to) can reach the disk without it.
+    static void Restore(std::shared_ptr<DataManager> profile);
     // The current profile's plain text: the save file before scrambling, and the cloud backup.
     static std::string GenerateDataJsonString();
     static std::filesystem::path GetApplicationPersistentPath();
