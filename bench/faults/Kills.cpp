@@ -212,6 +212,8 @@ void KillInSequences(int kills, std::uint64_t seed) {
         };
         if (play(0, 0) != Ending::Finished) throw std::runtime_error("a sequence died unkilled");
         const int points = KillPoints::Passed();
+        // As when the game's writer has stopped calling the functions that KillPoints stands in for.
+        if (points == 0) throw std::runtime_error(fmt::format("{}: no step of it could be killed", sequence.name));
         const std::string granted = ResumeAndRead(sequence, run);
         if (granted == before) throw std::runtime_error(fmt::format("{}: it changed nothing", sequence.name));
 
