@@ -34,6 +34,7 @@ int main(int argc, char** argv) try {
     Log::SetSink(LogOnlyExceptions);
     if (words[0] == "kill") {
         KillWhileSaving(amount, seed);
+        KillInSequences(amount, seed);
     } else {
         Fuzz(FuzzTarget::All().at(words[0]), amount, seed);
     }

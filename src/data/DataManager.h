@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/config/League.h"
+#include "data/save/OptionalList.h"
 #include "engine/core/Calendar.h"
 
 // Each is in data/records/, in the header of its name.
@@ -47,6 +48,9 @@ public:
     static void Save();
     // Installs a new player's profile and saves it.
     static void ResetToDefault();
+    // Installs a backup in place of the profile and saves it at once, before anything that goes with it (the login that
+    // it belongs to) can reach the disk without it.
+    static void Restore(std::shared_ptr<DataManager> profile);
     // The current profile's plain text: the save file before scrambling, and the cloud backup.
     static std::string GenerateDataJsonString();
     static std::filesystem::path GetApplicationPersistentPath();
@@ -74,6 +78,10 @@ public:
     std::shared_ptr<WSLeaderboardItem> cachedBestTeam;  // The best line-up that the score service has yet to accept.
     DateTime weeklyLeaderboardEndDate = kMinDate;
     int leaderboardRewardVersion = 0;
+    // The store's latest transactions whose diamonds this profile holds, oldest first, saved with the diamonds. A store
+    // delivers a purchase again until it hears that it was granted, and that news can be lost in a crash.
+    OptionalList<std::string> grantedTransactionIds;
+    static constexpr std::size_t kGrantedTransactionsKept = 20;
 
     // Each record is created with its defaults on first use.
     Zorv_ShipData& shipData();
@@ -124,7 +132,7 @@ private:
                           currentLeague, lastReceivedDailyRewardDate, lastLeagueRank, highScore, didStartIntertitial,
                           gameCountForIntertitial, lastIntertitialShowedTime, needShowGamePlayTutorial,
                           needLoadGamePlayTypeFromRemoteConfig, gamePlayType, cachedBestTeam, weeklyLeaderboardEndDate,
-                          leaderboardRewardVersion),
+                          leaderboardRewardVersion, grantedTransactionIds),
                          (),
                          (_shipData, _boostData, _consumableItemData, _gameFunctionData, _achievementData, _missionData,
                           _gameStatisticData, _pettodexData, _petData, _energyData, _dailyReward, _userData,

@@ -20,10 +20,16 @@ struct StoreProduct {
     float priceInUsd = 0;
 };
 
+// One completed purchase. The store may deliver it more than once, always with the same transaction id.
+struct StorePurchase {
+    std::string productId;
+    std::string transactionId;
+};
+
 class StoreListener {
 public:
     virtual void OnInitializeFailed(InitializationFailureReason error) = 0;
-    virtual PurchaseProcessingResult ProcessPurchase(const std::string& productId) = 0;
+    virtual PurchaseProcessingResult ProcessPurchase(const StorePurchase& purchase) = 0;
     virtual void OnPurchaseFailed(const std::string& productId, PurchaseFailureReason failureReason) = 0;
     virtual void OnInitialized() = 0;
     // The purchase waits for somebody's approval, and may be delivered much later.

@@ -60,6 +60,7 @@ TEST_F(SaveFileTest, FullProfileSurvivesARestart) {
     pet->SetNewAbility(Zorv_IPetAbilityInfo::Type::increaseAttack);
     Profile().petData().EquipPetOnLeft(pet);
     Profile().cachedBestTeam = std::make_shared<WSLeaderboardItem>(Profile().GenerateLeaderboardItem());
+    Profile().grantedTransactionIds = {"7f3a", "c01d"};
     const std::string before = DataManager::GenerateDataJsonString();
 
     DataManager::Save();
@@ -73,6 +74,7 @@ TEST_F(SaveFileTest, FullProfileSurvivesARestart) {
     EXPECT_THAT(before, HasSubstr(R"("randomEffectItem":{"isRandomEffect":true,"myType":)"));
     EXPECT_THAT(before, HasSubstr(R"("totalTimeRatingApp":5000000000})"));
     EXPECT_THAT(before, HasSubstr(R"("leftDroneType":14,"leftDroneLevel":1,"rightDroneType":0,)"));
+    EXPECT_THAT(before, HasSubstr(R"("leaderboardRewardVersion":0,"grantedTransactionIds":["7f3a","c01d"],"_ship)"));
 }
 
 TEST_F(SaveFileTest, ValuesHaveTheirExactForms) {
@@ -137,8 +139,13 @@ TEST_F(SaveFileTest, UnreadableFileThrowsAndIsNeverOverwritten) {
 }
 
 TEST_F(SaveFileTest, ExtremeValuesAreBroughtBackToWherePlayCanGoOn) {
-    DataManager::SetInstance(DataManager::Load(R"({"gameCountForIntertitial":2147483647,"sensitive":0})"));
+    std::string transactions = R"("0")";
+    for (int id = 1; id < 50; ++id) transactions += fmt::format(R"(,"{}")", id);
+    DataManager::SetInstance(DataManager::Load(
+        R"({"gameCountForIntertitial":2147483647,"sensitive":0,"grantedTransactionIds":[)" + transactions + "]}"));
     EXPECT_EQ(Profile().sensitive, 0.5f);
+    EXPECT_EQ(Profile().grantedTransactionIds.size(), DataManager::kGrantedTransactionsKept);
+    EXPECT_EQ(Profile().grantedTransactionIds.back(), "49") << "the latest are kept";
     ++Profile().gameCountForIntertitial;
 
     EXPECT_GT(DataManager::Load(DataManager::GenerateDataJsonString())->gameCountForIntertitial, 0);

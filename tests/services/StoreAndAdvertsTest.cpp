@@ -1,7 +1,10 @@
+#include <nlohmann/json.hpp>
+
 #include "core/application/ApplicationManager.h"
 #include "core/widgets/LoadingCanvas.h"
 #include "data/DataManager.h"
 #include "data/config/Zorv_GameInfomation.h"
+#include "platform/local/LocalStore.h"
 #include "services/adverts/AdvertisingManager.h"
 #include "services/store/IAPManager.h"
 #include "support/Analytics.h"
@@ -56,12 +59,46 @@ TEST_F(StoreTest, APurchaseThatCannotBeSavedIsDeliveredAtTheNextStart) {
     std::filesystem::create_directories(obstacle / "full");
     Buy();
     EXPECT_EQ(Profile().diamond, before);
+    Play("expect \"Your diamonds could not be saved\"\nexpect-no \"Error while saving\"");
 
     std::filesystem::remove_all(obstacle);
     for (int start = 0; start < 2; ++start) {
         Launch();
         EXPECT_EQ(Profile().diamond, before + PackSize());
     }
+}
+
+// As the game finds it when it was stopped after saving the diamonds, before it could tell the store.
+TEST_F(StoreTest, APurchaseDeliveredAgainAfterItsGrantIsOnlyAcknowledged) {
+    Launch();
+    const int before = Profile().diamond;
+    Buy();
+    ASSERT_EQ(Profile().grantedTransactionIds.size(), 1);
+    const nlohmann::json delivered = {{"product", Pack().productId},
+                                      {"transaction", Profile().grantedTransactionIds[0]}};
+    LocalFiles::WriteJson(LocalStore::kFile, {{"pending", {delivered}}});
+
+    for (int start = 0; start < 2; ++start) {
+        Launch();
+        EXPECT_EQ(Profile().diamond, before + PackSize());
+    }
+    EXPECT_EQ(LocalFiles::ReadJson(LocalStore::kFile)["pending"], nlohmann::json::array());
+    EXPECT_THAT(ReportedEvents(), Contains("vx_iap_complete pack_id=" + Pack().productId).Times(1));
+}
+
+// Purchases left pending before they had transaction ids are each granted once, and then remembered.
+TEST_F(StoreTest, APendingPurchaseWithoutATransactionIdIsGivenOneBeforeItIsGranted) {
+    LocalFiles::WriteJson(LocalStore::kFile, {{"pending", {Pack().productId, Pack().productId}}});
+    Launch();
+    const int granted = Profile().diamond;
+    const auto pending = LocalFiles::ReadJson(LocalStore::kFile)["pending"];
+    EXPECT_EQ(pending, nlohmann::json::array());
+    ASSERT_EQ(Profile().grantedTransactionIds.size(), 2);
+    EXPECT_NE(Profile().grantedTransactionIds[0], Profile().grantedTransactionIds[1]);
+
+    Launch();
+    EXPECT_EQ(Profile().diamond, granted);
+    EXPECT_EQ(granted, 2 * PackSize());
 }
 
 TEST_F(StoreTest, BuyingBeforeTheStoreIsReadyWaitsForIt) {

@@ -65,7 +65,7 @@ void SaveRecovery::DownloadBackup() {
 void SaveRecovery::OnDownloaded(int errorCode, std::shared_ptr<DataManager> profile) {
     AlertPanel& alert = *AlertPanel::instance();
     if (profile) {
-        DataManager::SetInstance(std::move(profile));
+        DataManager::Restore(std::move(profile));
         alert.Hide();
         onFinished();
     } else if (errorCode == CloudResult::kObjectNotFound) {

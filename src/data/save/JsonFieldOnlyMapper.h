@@ -1,6 +1,7 @@
 // Maps any described record to compact JSON and back, for the save file, the cloud backup and the score service. Keys
-// are the fields' names in their described order. Reading skips unknown keys, leaves missing fields at their defaults,
-// takes null for an empty list, text or link, and throws JsonError for the rest. Heavy: include it in sources only.
+// are the fields' names in their described order, less any empty OptionalList. Reading skips unknown keys, leaves
+// missing fields at their defaults, takes null for an empty list, text or link, and throws JsonError for the rest.
+// Heavy: include it in sources only.
 #pragma once
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 
 #include "data/save/JsonText.h"
 #include "data/save/NullableText.h"
+#include "data/save/OptionalList.h"
 
 class JsonFieldOnlyMapper {
 public:
@@ -70,7 +72,7 @@ private:
         } else if constexpr (kIs<T, std::shared_ptr> || kIs<T, std::optional>) {
             if (value) return Write(out, *value);
             out += "null";
-        } else if constexpr (kIs<T, std::vector>) {
+        } else if constexpr (kIs<T, std::vector> || kIs<T, OptionalList>) {
             WriteList(out, value);
         } else {
             WriteRecord(out, value);
@@ -91,6 +93,9 @@ private:
     static void WriteRecord(std::string& out, const T& record) {
         out += '{';
         ForEachField(record, [&](const char* name, const auto& field) {
+            if constexpr (kIs<std::remove_cvref_t<decltype(field)>, OptionalList>) {
+                if (field.empty()) return;
+            }
             if (out.back() != '{') out += ',';
             out += JsonText::Quote(name);
             out += ':';
@@ -125,7 +130,7 @@ private:
         } else if constexpr (kIs<T, std::optional>) {
             value.reset();
             if (!json.is_null()) Read(json, value.emplace());
-        } else if constexpr (kIs<T, std::vector>) {
+        } else if constexpr (kIs<T, std::vector> || kIs<T, OptionalList>) {
             ReadList(json, value);
         } else {
             ReadRecord(json, value);

@@ -157,6 +157,8 @@ void ProfileCheck::Accept(DataManager& profile) {
     RequireNamed(profile.currentLeague, "currentLeague");
     RequireCount(profile.lastCountGamePlayedForRating, "lastCountGamePlayedForRating");
     RequireCount(profile.gameCountForIntertitial, "gameCountForIntertitial");
+    if (auto& granted = profile.grantedTransactionIds; granted.size() > DataManager::kGrantedTransactionsKept)
+        granted.erase(granted.begin(), granted.end() - DataManager::kGrantedTransactionsKept);
     CheckPresent(profile.cachedBestTeam, profile._shipData, profile._boostData, profile._consumableItemData,
                  profile._gameFunctionData, profile._achievementData, profile._missionData, profile._gameStatisticData,
                  profile._pettodexData, profile._petData, profile._energyData, profile._dailyReward, profile._userData);

@@ -72,4 +72,9 @@ void DataManager::ResetToDefault() {
     Save();
 }
 
+void DataManager::Restore(std::shared_ptr<DataManager> profile) {
+    SetInstance(std::move(profile));
+    Save();
+}
+
 std::string DataManager::GenerateDataJsonString() { return JsonFieldOnlyMapper::ToJson(Profile()); }

@@ -35,7 +35,7 @@ void PopupLoginController::Link(LoginType provider) {
 void PopupLoginController::CheckFirebaseData(std::shared_ptr<DataManager> data) {
     if (!data) return PromptRestart();
     const auto decide = [this, data](bool restore) {
-        if (restore) DataManager::SetInstance(data);
+        if (restore) DataManager::Restore(data);
         PromptRestart();
     };
     ProviderAccount::OfferRestore({this, decide});

@@ -69,7 +69,7 @@ void Zorv_LoginSceneManager::OnBackupFetched(LoginType provider, std::shared_ptr
 }
 
 void Zorv_LoginSceneManager::Restore(LoginType provider, std::shared_ptr<DataManager> backup) {
-    DataManager::SetInstance(std::move(backup));
+    DataManager::Restore(std::move(backup));
     ApplicationManager::StoreLoginType(provider);
     ApplicationManager::LogEvent("vx_login");
     Login(false);

@@ -2,30 +2,23 @@
 
 #include <SDL.h>
 
-#include <random>
-
 #include "engine/core/Log.h"
 #include "platform/http/WebText.h"
 #include "platform/local/support/Journal.h"
 #include "platform/local/support/LocalFiles.h"
 #include "platform/local/support/SimulatedScreen.h"
+#include "platform/local/support/UniqueId.h"
 
 namespace {
 
 constexpr const char* kIdFile = "device-id";
-
-// Not from the game's generator: two installations with one seed are still two devices.
-std::string NewId() {
-    std::random_device entropy;
-    return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
-}
 
 }  // namespace
 
 std::string LocalDevice::Id() {
     if (id.empty()) id = LocalFiles::ReadText(kIdFile);
     if (id.empty()) {
-        id = NewId();
+        id = UniqueId();
         LocalFiles::WriteText(kIdFile, id);
     }
     return id;

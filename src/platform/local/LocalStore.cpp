@@ -6,6 +6,7 @@
 #include "platform/local/support/LocalFiles.h"
 #include "platform/local/support/ServiceFault.h"
 #include "platform/local/support/SimulatedDialog.h"
+#include "platform/local/support/UniqueId.h"
 
 namespace {
 
@@ -13,23 +14,44 @@ using enum PurchaseFailureReason;
 
 ServiceFault fault{"store", {"silent", "declined", "deferred"}};
 
-std::vector<std::string> ReadPending() {
-    std::vector<std::string> productIds;
+// Each is {"product": ID, "transaction": ID}. A file from before there were transaction ids lists bare product ids.
+std::vector<StorePurchase> ReadPending() {
+    const auto text = [](const nlohmann::json& entry, const char* key) {
+        const auto found = entry.find(key);
+        return found != entry.end() && found->is_string() ? found->get<std::string>() : "";
+    };
+    std::vector<StorePurchase> purchases;
     nlohmann::json file = LocalFiles::ReadJson(LocalStore::kFile);
-    for (const nlohmann::json& id : file["pending"]) {
-        if (id.is_string()) productIds.push_back(id);
+    for (const nlohmann::json& entry : file["pending"]) {
+        if (entry.is_string()) purchases.push_back({entry, ""});
+        if (entry.is_object() && !text(entry, "product").empty())
+            purchases.push_back({text(entry, "product"), text(entry, "transaction")});
     }
-    return productIds;
+    return purchases;
 }
 
-bool WritePending(const std::vector<std::string>& productIds) {
-    return LocalFiles::WriteJson(LocalStore::kFile, {{"pending", productIds}});
+bool WritePending(const std::vector<StorePurchase>& purchases) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const StorePurchase& purchase : purchases)
+        list.push_back({{"product", purchase.productId}, {"transaction", purchase.transactionId}});
+    return LocalFiles::WriteJson(LocalStore::kFile, {{"pending", list}});
 }
 
 bool AddPending(const std::string& productId) {
-    std::vector<std::string> pending = ReadPending();
-    pending.push_back(productId);
+    std::vector<StorePurchase> pending = ReadPending();
+    pending.push_back({productId, UniqueId()});
     return WritePending(pending);
+}
+
+// A purchase must keep its id from one delivery to the next, so one that has none is given it on disk first.
+std::vector<StorePurchase> ReadPendingWithIds() {
+    std::vector<StorePurchase> pending = ReadPending();
+    const auto lacksId = [](const StorePurchase& purchase) { return purchase.transactionId.empty(); };
+    if (std::ranges::none_of(pending, lacksId)) return pending;
+    for (StorePurchase& purchase : pending) {
+        if (lacksId(purchase)) purchase.transactionId = UniqueId();
+    }
+    return WritePending(pending) ? pending : std::vector<StorePurchase>{};
 }
 
 }  // namespace
@@ -83,7 +105,7 @@ void LocalStore::Settle(const std::string& productId, bool confirmed) {
 }
 
 void LocalStore::DeliverPending() {
-    std::vector<std::string> pending = ReadPending();
+    std::vector<StorePurchase> pending = ReadPendingWithIds();
     while (!pending.empty() && game->ProcessPurchase(pending.front()) == PurchaseProcessingResult::Complete) {
         pending.erase(pending.begin());
         WritePending(pending);

@@ -1,5 +1,6 @@
-// A store that charges nothing. A confirmed purchase stays in "purchases.json" until the game has acknowledged it. It
-// fails as "store" or offline; further modes are "silent" (it never initialises), "declined" and "deferred".
+// A store that charges nothing. A confirmed purchase is given a transaction id and stays in "purchases.json" until the
+// game has acknowledged it, which the next start may have to do again. It fails as "store" or offline; further modes
+// are "silent" (it never initialises), "declined" and "deferred".
 #pragma once
 
 #include "platform/Store.h"

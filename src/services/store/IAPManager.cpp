@@ -15,10 +15,26 @@ REGISTER_COMPONENT(IAPManager, FIELDS(initOnAwake));
 namespace {
 
 constexpr float kInitTimeLimit = 15;
+// In place of the save's own alert, which says nothing of the purchase.
+constexpr const char* kNotSaved =
+    "Your diamonds could not be saved, so the purchase is kept for you. It will be delivered again when the game "
+    "next starts.";
 
 const std::vector<Zorv_DiamondShop_Item_Info>& Packs() { return GameInfo().diamondShopInfo.listItemInShop; }
 
 void EnableSave() { ApplicationManager::instance()->enableSave = true; }
+
+bool WasGranted(const DataManager& profile, const std::string& transactionId) {
+    const auto& granted = profile.grantedTransactionIds;
+    return !transactionId.empty() && std::ranges::find(granted, transactionId) != granted.end();
+}
+
+void RememberGrant(DataManager& profile, const std::string& transactionId) {
+    if (transactionId.empty()) return;
+    auto& granted = profile.grantedTransactionIds;
+    granted.push_back(transactionId);
+    if (granted.size() > DataManager::kGrantedTransactionsKept) granted.erase(granted.begin());
+}
 
 bool TrySave() {
     const Trackable listener;
@@ -96,28 +112,38 @@ void IAPManager::RestoreTransactions() {
     Platform::Get().store->RestoreTransactions({this, finish});
 }
 
-// The store is told only once the diamonds are on disk. Until then it keeps the purchase, to deliver it again.
-PurchaseProcessingResult IAPManager::ProcessPurchase(const std::string& productId) {
+// The store is told only once the diamonds are on disk. Until then it keeps the purchase, to deliver it again; and
+// if it is not told, because the game was stopped in between, the remembered transaction keeps it from paying twice.
+PurchaseProcessingResult IAPManager::ProcessPurchase(const StorePurchase& purchase) {
     EnableSave();
-    if (!DataManager::Instance() || !ApplyIAPPackage(productId)) return PurchaseProcessingResult::Pending;
-    ApplicationManager::LogEvent("vx_iap_complete", {{"pack_id", productId}});
-    onPurchaseSuccess(productId);
+    if (!DataManager::Instance()) return PurchaseProcessingResult::Pending;
+    if (WasGranted(Profile(), purchase.transactionId)) {
+        Log::Info("IAP - Already granted: {} {}", purchase.productId, purchase.transactionId);
+        return PurchaseProcessingResult::Complete;
+    }
+    if (!ApplyIAPPackage(purchase)) return PurchaseProcessingResult::Pending;
+    ApplicationManager::LogEvent("vx_iap_complete", {{"pack_id", purchase.productId}});
+    onPurchaseSuccess(purchase.productId);
     return PurchaseProcessingResult::Complete;
 }
 
-bool IAPManager::ApplyIAPPackage(const std::string& productId) {
-    const auto pack = std::ranges::find(Packs(), productId, &Zorv_DiamondShop_Item_Info::productId);
+bool IAPManager::ApplyIAPPackage(const StorePurchase& purchase) {
+    const auto pack = std::ranges::find(Packs(), purchase.productId, &Zorv_DiamondShop_Item_Info::productId);
     if (pack == Packs().end()) {
-        Log::Error("IAP - No shop entry for the purchased product {}", productId);
+        Log::Error("IAP - No shop entry for the purchased product {}", purchase.productId);
         return true;
     }
     DataManager& profile = Profile();
     const int diamondsBefore = profile.diamond;
     const bool wasPaying = std::exchange(profile.isPayingUser, true);
+    const auto grantedBefore = profile.grantedTransactionIds;
     profile.AddItem(Zorv_IItemInfo::NameOfItem::Diamond, pack->value + pack->bonus);
+    RememberGrant(profile, purchase.transactionId);
     if (!TrySave()) {
         profile.diamond = diamondsBefore;
         profile.isPayingUser = wasPaying;
+        profile.grantedTransactionIds = grantedBefore;
+        AlertPanel::ShowError(kNotSaved);
         return false;
     }
     AudioManager::PlayConsumeDiamondSound();

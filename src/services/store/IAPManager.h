@@ -1,5 +1,6 @@
-// Sells the diamond packs through the store, for the diamond shop, and grants each completed purchase once. It
-// outlives scenes.
+// Sells the diamond packs through the store, for the diamond shop, and grants each completed purchase once: the profile
+// remembers the transactions it has granted, so one that the store delivers again is only acknowledged. It outlives
+// scenes.
 #pragma once
 
 #include <string>
@@ -24,11 +25,12 @@ public:
     // Empty before the store is ready, and for a product that it does not know.
     std::string localizedPriceStringForProduct(const std::string& productId) const;
     void RestoreTransactions();
-    // Grants the pack and saves. False, with nothing granted, when the profile could not be saved.
-    bool ApplyIAPPackage(const std::string& productId);
+    // Grants the pack and saves it with the transaction. False, with nothing granted, when the profile could not be
+    // saved; the player is told that the store will deliver it again.
+    bool ApplyIAPPackage(const StorePurchase& purchase);
 
     void OnInitializeFailed(InitializationFailureReason error) override;
-    PurchaseProcessingResult ProcessPurchase(const std::string& productId) override;
+    PurchaseProcessingResult ProcessPurchase(const StorePurchase& purchase) override;
     void OnPurchaseFailed(const std::string& productId, PurchaseFailureReason failureReason) override;
     void OnInitialized() override;
     void OnDeferred(const std::string& productId) override;

@@ -76,6 +76,11 @@ TEST_F(LoginTest, ABackupIsRestoredAndTheBackKeyDoesNotDeclineIt) {
     Play("back\nwait 1\ntap \"Restore Data\"\nwait-scene Home");
     EXPECT_EQ(Profile().mineral, 500);
     EXPECT_EQ(ApplicationManager::StoredLoginType(), LoginType::GooglePlay);
+
+    // The login is on disk by now, and a crash must not leave it over the profile that was replaced.
+    DataManager::SetInstance(nullptr);
+    DataManager::Load();
+    EXPECT_EQ(Profile().mineral, 500);
 }
 
 TEST_F(LoginTest, DecliningTheBackupStartsAfresh) {

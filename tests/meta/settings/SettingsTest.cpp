@@ -178,6 +178,10 @@ TEST_F(SettingsPanelTest, ABackupIsRestoredByLinkingAFreshGuest) {
     Choose("Restore Data");
     AcceptRestart();
     Play("expect \"4321\"");
+
+    DataManager::SetInstance(nullptr);
+    DataManager::Load();
+    EXPECT_EQ(Profile().mineral, 4321) << "saved as it was restored";
 }
 
 }  // namespace
