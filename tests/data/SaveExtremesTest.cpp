@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "data/save/JsonFieldOnlyMapper.h"
+#include "data/save/OptionalList.h"
 #include "data/save/Records.h"
 #include "meta/league/board/WeeklyCycle.h"
 #include "support/ProfileTest.h"
@@ -45,7 +46,7 @@ void Fill(T& value, End end) {
         Fill(*value, end);
     } else if constexpr (kIs<T, std::optional>) {
         Fill(value.emplace(), end);
-    } else if constexpr (kIs<T, std::vector>) {
+    } else if constexpr (kIs<T, std::vector> || kIs<T, OptionalList>) {
         value.resize(2);
         for (auto& element : value) Fill(element, end);
     } else {
