@@ -110,6 +110,7 @@ TEST_F(SaveFileTest, UnreadableFileThrowsAndIsNeverOverwritten) {
         R"({"extra":)" + std::string(100, '[') + std::string(100, ']') + "}",
         R"({"mineral":null})",
         R"({"mineral":1.5})",
+        R"({"mineral":-1})",
         R"({"diamond":-1})",
         R"({"mineral":3000000000})",
         R"({"sensitive":1e300})",
