@@ -137,6 +137,24 @@ TEST_F(SaveFileTest, UnreadableFileThrowsAndIsNeverOverwritten) {
     }
 }
 
+TEST_F(SaveFileTest, ASaveNeitherFollowsNorKeepsWhatLiesAtItsTemporaryName) {
+    const std::filesystem::path temporary = dataFolder / "PlayerInfo.tmp", other = dataFolder / "other";
+    const std::function<void()> plants[] = {[&] { std::filesystem::create_symlink(other, temporary); },
+                                            [&] { std::filesystem::create_hard_link(other, temporary); }};
+    for (const auto& plant : plants) {
+        Files::WriteAtomically(other, "someone else's");
+        plant();
+
+        DataManager::Save();
+
+        EXPECT_EQ(Files::Read(other), "someone else's");
+        EXPECT_EQ(std::filesystem::symlink_status(saveFile).type(), std::filesystem::file_type::regular);
+        EXPECT_EQ(std::filesystem::hard_link_count(saveFile), 1);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
+        EXPECT_EQ(Files::Read(saveFile), Scramble(DataManager::GenerateDataJsonString()));
+    }
+}
+
 TEST_F(SaveFileTest, ExtremeValuesAreBroughtBackToWherePlayCanGoOn) {
     DataManager::SetInstance(DataManager::Load(R"({"gameCountForIntertitial":2147483647,"sensitive":0})"));
     EXPECT_EQ(Profile().sensitive, 0.5f);

@@ -19,8 +19,12 @@ public:
     const int id;
 };
 
+// A link planted at the temporary's name would otherwise be followed, and the file it points to overwritten; anything
+// else there would be renamed into place with the new content. If something takes the name again in between, the
+// exclusive creation fails, and so does the write.
 bool WriteAndFlush(const std::filesystem::path& path, std::string_view content) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (file.id < 0) return false;
     while (!content.empty()) {
         const ssize_t written = write(file.id, content.data(), content.size());

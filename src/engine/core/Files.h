@@ -15,6 +15,7 @@ public:
     static std::optional<std::string> Read(const std::filesystem::path& file);
 
     // Writes a sibling with the extension ".tmp", flushes it to disk and renames it over `file`, so that a crash leaves
-    // the old content or the new. Makes missing folders. On failure throws std::system_error; the old file stays whole.
+    // the old content or the new. Whatever was at the sibling's name is removed first, never followed. Makes missing
+    // folders. On failure throws std::system_error; the old file stays whole.
     static void WriteAtomically(const std::filesystem::path& file, std::string_view content);
 };
