@@ -4,6 +4,7 @@
 #include "data/save/Records.h"
 #include "data/save/SaveGameSimpleEncoder.h"
 #include "engine/core/Files.h"
+#include "support/PlantedFiles.h"
 #include "support/ProfileTest.h"
 
 using testing::HasSubstr;
@@ -134,6 +135,21 @@ TEST_F(SaveFileTest, UnreadableFileThrowsAndIsNeverOverwritten) {
 
         EXPECT_EQ(DataManager::Instance(), nullptr);
         EXPECT_EQ(Files::Read(saveFile), Scramble(text));
+    }
+}
+
+TEST_F(SaveFileTest, AFileThatCannotBeReadIsRefusedWithoutWaitingAndLeftAlone) {
+    for (const auto& [kind, plant] : RefusedFiles(Scramble(kFreshText + std::string(Files::kLargestFile, ' ')))) {
+        SCOPED_TRACE(kind);
+        std::filesystem::remove(saveFile);
+        plant(saveFile);
+        const std::string before = Fingerprint(saveFile);
+        ASSERT_TRUE(EndsPromptly([&] {
+            EXPECT_THROW(Restart(), std::runtime_error);
+            DataManager::Save();
+            EXPECT_EQ(DataManager::Instance(), nullptr);
+            EXPECT_EQ(Fingerprint(saveFile), before);
+        }));
     }
 }
 

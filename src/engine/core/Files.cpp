@@ -1,10 +1,15 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <set>
 #include <system_error>
+
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -36,25 +41,64 @@ bool WriteAndFlush(const std::filesystem::path& path, std::string_view content) 
 
 std::filesystem::path dataFolder;
 
+// The files refused on reading, by their absolute names.
+std::set<std::filesystem::path> refused;
+
+std::filesystem::path KeyOf(const std::filesystem::path& file) {
+    std::error_code ignored;
+    return std::filesystem::absolute(file, ignored).lexically_normal();
+}
+
+Files::Reading Refuse(const std::filesystem::path& file, std::string problem) {
+    if (refused.insert(KeyOf(file)).second) Log::Warning("{} is left alone: {}", file.string(), problem);
+    return {.outcome = Files::Reading::Outcome::Refused, .problem = std::move(problem)};
+}
+
 }  // namespace
 
 const std::filesystem::path& Files::DataFolder() { return dataFolder; }
 
 void Files::SetDataFolder(std::filesystem::path folder) { dataFolder = std::move(folder); }
 
-std::optional<std::string> Files::Read(const std::filesystem::path& path) {
-    const Descriptor file(path, O_RDONLY);
-    if (file.id < 0) return std::nullopt;
+Files::Reading Files::ReadFile(const std::filesystem::path& path) {
+    // Without O_NONBLOCK, opening a FIFO waits for a writer, for good.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (file.id < 0 && errno == ENOENT) {
+        AllowReplacing(path);
+        return {.outcome = Reading::Outcome::Missing};
+    }
+    if (file.id < 0) return Refuse(path, std::strerror(errno));
+
+    struct stat status {};
+    if (fstat(file.id, &status) != 0) return Refuse(path, std::strerror(errno));
+    if (!S_ISREG(status.st_mode)) return Refuse(path, "not a regular file");
+    // Checked again while reading, for a file that grows.
+    const auto tooLarge = [&] { return Refuse(path, fmt::format("larger than {} bytes", kLargestFile)); };
+    if (static_cast<std::uintmax_t>(status.st_size) > kLargestFile) return tooLarge();
+
     std::string content;
     char block[16384];
     while (const ssize_t count = read(file.id, block, sizeof block)) {
-        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count < 0 && errno != EINTR) return Refuse(path, std::strerror(errno));
         if (count > 0) content.append(block, count);
+        if (content.size() > kLargestFile) return tooLarge();
     }
-    return content;
+    AllowReplacing(path);
+    return {.outcome = Reading::Outcome::Read, .content = std::move(content)};
 }
 
+std::optional<std::string> Files::Read(const std::filesystem::path& file) {
+    Reading reading = ReadFile(file);
+    if (reading.outcome != Reading::Outcome::Read) return std::nullopt;
+    return std::move(reading.content);
+}
+
+void Files::AllowReplacing(const std::filesystem::path& file) { refused.erase(KeyOf(file)); }
+
 void Files::WriteAtomically(const std::filesystem::path& file, std::string_view content) {
+    if (refused.contains(KeyOf(file)))
+        throw std::system_error(EPERM, std::generic_category(), file.string() + " could not be read and is left alone");
+
     const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
     std::filesystem::create_directories(folder);
 
