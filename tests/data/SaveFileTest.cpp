@@ -23,6 +23,13 @@ const std::string kFreshText =
     R"("_achievementData":null,"_missionData":null,"_gameStatisticData":null,"_pettodexData":null,"_petData":null,)"
     R"("_energyData":null,"_dailyReward":null,"_userData":null,"_videoAdData":null})";
 
+// A JSON list of `count` copies of `element`.
+std::string ListOf(const std::string& element, std::size_t count) {
+    std::string list = "[";
+    for (std::size_t i = 0; i < count; ++i) list += (i ? "," : "") + element;
+    return list + "]";
+}
+
 class SaveFileTest : public ProfileTest {
 protected:
     static std::string Scramble(const std::string& text) {
@@ -125,6 +132,11 @@ TEST_F(SaveFileTest, UnreadableFileThrowsAndIsNeverOverwritten) {
         R"({"_petData":{"listPetDetail":[{"nameOfPet":0}]}})",
         R"({"_dailyReward":{"currentIndexReward":1,"listDailyRewardDetail":[{}]}})",
         R"({"_userData":{"level":0}})",
+        R"({"androidLocalNotificationIds":)" + ListOf("1", 10'001) + "}",
+        R"({"_petData":{"listPetDetail":)" + ListOf(R"({"nameOfPet":1})", 10'001) + "}}",
+        R"({"_shipData":{"listShipDetail":)" + ListOf("{}", GameInfo().listShipInfo.size() + 1) + "}}",
+        R"({"_pettodexData":{"listPettoDexDetail":)" + ListOf(R"({"nameOfPet":1})", GameInfo().listPetInfo.size() + 1) +
+            "}}",
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);

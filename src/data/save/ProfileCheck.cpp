@@ -30,6 +30,15 @@ void RequireCount(Number& value, const char* field) {
     value = std::min(value, std::numeric_limits<Number>::max() / 2);
 }
 
+// A list whose entries stand for the rows of a configured table holds each row once at most. The others are capped far
+// above what years of play gather. Either way, no file has the game walk a list of millions at each start.
+constexpr std::size_t kLongestList = 10'000;
+
+template <class List>
+void RequireAtMost(const List& list, std::size_t most, const char* field) {
+    Require(list.size() <= most, field);
+}
+
 template <class Enum>
 void RequireNamed(Enum value, const char* field) {
     Require(!EnumName(value).empty(), field);
@@ -47,16 +56,19 @@ void Check(const Zorv_ShipDetail& ship) {
     RequireWithin(ship.attackSpeedLevel, 1, info->maxAttackSpeedLevel, "attackSpeedLevel");
     RequireWithin(ship.survivorPowerLevel, 1, info->maxSurvivorPowerLevel, "survivorPowerLevel");
     RequireNamed(ship.bulletElement, "bulletElement");
+    RequireAtMost(ship.listAbilitiesDetail, info->listAbilityLevelDetail.size(), "listAbilitiesDetail");
     for (const Zorv_ShipAbilityDetail& ability : ship.listAbilitiesDetail) Check(ability);
 }
 
 void Check(Zorv_ShipData& ships) {
+    RequireAtMost(ships.listShipDetail, GameInfo().listShipInfo.size(), "listShipDetail");
     RequireWithin(ships.selectedShip, 0, std::ssize(ships.listShipDetail) - 1, "selectedShip");
     RequireCount(ships.currentIdCreated, "currentIdCreated");
     for (const auto& ship : ships.listShipDetail) Check(*ship);
 }
 
 void Check(const BoostData& boosts) {
+    RequireAtMost(boosts.boostItemDatas, GameInfo().boostInfo.boostInfos.size(), "boostItemDatas");
     for (const BoostItemData& boost : boosts.boostItemDatas) {
         Require(boost.info(), "a boost's type");
         RequireWithin(boost.level, 1, std::ssize(boost.info()->upgradePrices), "a boost's level");
@@ -64,6 +76,7 @@ void Check(const BoostData& boosts) {
 }
 
 void Check(const Zorv_ConsumableItemData& stock) {
+    RequireAtMost(stock.listConsumableItemDetail, GameInfo().listConsumableItemInfo.size(), "listConsumableItemDetail");
     for (const auto& item : stock.listConsumableItemDetail) {
         Require(item->myInfo(), "a consumable's type");
         Require(item->quantity >= 0, "a consumable's quantity");
@@ -72,11 +85,15 @@ void Check(const Zorv_ConsumableItemData& stock) {
 }
 
 void Check(const Zorv_GameFunctionData& functions) {
+    const std::size_t configured = GameInfo().listGameFunctionInfo.size();
+    RequireAtMost(functions.unlockedNameFunctions, configured, "unlockedNameFunctions");
+    RequireAtMost(functions.lockedFunctions, configured, "lockedFunctions");
     for (const Zorv_GameFunctionDetail& function : functions.lockedFunctions)
         Require(function.myInfo(), "lockedFunctions");
 }
 
 void Check(const Zorv_AchievementData::List& list) {
+    RequireAtMost(list, GameInfo().listAchievementInfo.size(), "an achievement list");
     for (const auto& achievement : list) {
         RequireWithin(achievement->id, 0, std::ssize(GameInfo().listAchievementInfo) - 1, "an achievement's id");
     }
@@ -90,6 +107,10 @@ void Check(const Zorv_AchievementData& data) {
         Check(*list);
     }
     if (data.listAchievementCompletedInGamePlay) Check(*data.listAchievementCompletedInGamePlay);
+    for (const auto* types :
+         {&data.listAchievementGamePlayType, &data.listAchievementGrowthType, &data.listAchievementOtherType}) {
+        RequireAtMost(*types, GameInfo().listAchievementInfo.size(), "an achievement list");
+    }
 }
 
 void Check(Zorv_MissionData& data) {
@@ -97,6 +118,7 @@ void Check(Zorv_MissionData& data) {
     RequireWithin(std::ssize(data.missions), 0, Zorv_MissionData::numberOfMission, "the number of missions");
     for (const auto& mission : data.missions) {
         Require(mission->myInfo(), "a mission's type");
+        RequireAtMost(mission->rewards, kLongestList, "a mission's rewards");
         for (const Zorv_RewardDetail& reward : mission->rewards) {
             Require(reward.myInfo() && reward.quantity >= 0, "a mission's reward");
         }
@@ -109,6 +131,7 @@ void Check(Zorv_GameStatisticData& statistics) {
 }
 
 void Check(const Zorv_PettodexData& book) {
+    RequireAtMost(book.listPettoDexDetail, GameInfo().listPetInfo.size(), "listPettoDexDetail");
     for (const Zorv_PettodexDetail& entry : book.listPettoDexDetail) {
         Require(GameInfo().GetPetInfo(entry.nameOfPet), "listPettoDexDetail");
     }
@@ -116,6 +139,7 @@ void Check(const Zorv_PettodexData& book) {
 
 void Check(Zorv_PetData& pets) {
     RequireCount(pets.currentIdCreated, "currentIdCreated");
+    RequireAtMost(pets.listPetDetail, kLongestList, "listPetDetail");
     for (const auto& pet : pets.listPetDetail) {
         Require(pet->myInfo(), "nameOfPet");
         RequireWithin(pet->bulletLevel, 1, pet->myInfo()->maxBulletLevel, "a pet's bulletLevel");
@@ -128,6 +152,8 @@ void Check(Zorv_PetData& pets) {
 void Check(const Zorv_EnergyData& energy) { Require(energy.currentEnergy >= 0, "currentEnergy"); }
 
 void Check(const Zorv_DailyRewardData& calendar) {
+    RequireAtMost(calendar.listDailyRewardDetail, GameInfo().dailyRewardInfo.listRewards.size(),
+                  "listDailyRewardDetail");
     RequireWithin(calendar.currentIndexReward, 0, std::ssize(calendar.listDailyRewardDetail) - 1, "currentIndexReward");
 }
 
@@ -153,6 +179,7 @@ void ProfileCheck::Accept(DataManager& profile) {
     profile.sensitive = std::clamp(profile.sensitive, kLowestSensitivity, kHighestSensitivity);
     Require(profile.mineral >= 0, "mineral");
     Require(profile.diamond >= 0, "diamond");
+    RequireAtMost(profile.androidLocalNotificationIds, kLongestList, "androidLocalNotificationIds");
     RequireNamed(profile.tutorialStage, "tutorialStage");
     RequireNamed(profile.currentLeague, "currentLeague");
     RequireCount(profile.lastCountGamePlayedForRating, "lastCountGamePlayedForRating");
