@@ -135,6 +135,7 @@ TEST_F(SaveFileTest, UnreadableFileThrowsAndIsNeverOverwritten) {
         R"({"androidLocalNotificationIds":)" + ListOf("1", 10'001) + "}",
         R"({"_petData":{"listPetDetail":)" + ListOf(R"({"nameOfPet":1})", 10'001) + "}}",
         R"({"_shipData":{"listShipDetail":)" + ListOf("{}", GameInfo().listShipInfo.size() + 1) + "}}",
+        R"({"_shipData":{"listShipDetail":[{},{}]}})",
         R"({"_pettodexData":{"listPettoDexDetail":)" + ListOf(R"({"nameOfPet":1})", GameInfo().listPetInfo.size() + 1) +
             "}}",
     };

@@ -30,13 +30,23 @@ void RequireCount(Number& value, const char* field) {
     value = std::min(value, std::numeric_limits<Number>::max() / 2);
 }
 
-// A list whose entries stand for the rows of a configured table holds each row once at most. The others are capped far
-// above what years of play gather. Either way, no file has the game walk a list of millions at each start.
+// Far above what years of play gather, for a list that no table bounds. No file has the game walk millions of entries.
 constexpr std::size_t kLongestList = 10'000;
 
 template <class List>
 void RequireAtMost(const List& list, std::size_t most, const char* field) {
     Require(list.size() <= most, field);
+}
+
+// A list whose entries stand for the rows of a configured table holds each row once at most, as the game keeps it.
+// Reconciling then adds only the rows it lacks, so the list never outgrows its table and still loads once saved.
+template <class List, class Key>
+void RequireRowsOnce(const List& list, std::size_t rows, Key key, const char* field) {
+    RequireAtMost(list, rows, field);
+    std::vector<std::int64_t> keys;
+    for (const auto& entry : list) keys.push_back(static_cast<std::int64_t>(key(entry)));
+    std::ranges::sort(keys);
+    Require(std::ranges::adjacent_find(keys) == keys.end(), field);
 }
 
 template <class Enum>
@@ -56,19 +66,25 @@ void Check(const Zorv_ShipDetail& ship) {
     RequireWithin(ship.attackSpeedLevel, 1, info->maxAttackSpeedLevel, "attackSpeedLevel");
     RequireWithin(ship.survivorPowerLevel, 1, info->maxSurvivorPowerLevel, "survivorPowerLevel");
     RequireNamed(ship.bulletElement, "bulletElement");
-    RequireAtMost(ship.listAbilitiesDetail, info->listAbilityLevelDetail.size(), "listAbilitiesDetail");
+    RequireRowsOnce(
+        ship.listAbilitiesDetail, GameInfo().listShipAbilitiesInfo.size(),
+        [](const Zorv_ShipAbilityDetail& ability) { return ability.abilityType; }, "listAbilitiesDetail");
     for (const Zorv_ShipAbilityDetail& ability : ship.listAbilitiesDetail) Check(ability);
 }
 
 void Check(Zorv_ShipData& ships) {
-    RequireAtMost(ships.listShipDetail, GameInfo().listShipInfo.size(), "listShipDetail");
+    RequireRowsOnce(
+        ships.listShipDetail, GameInfo().listShipInfo.size(), [](const auto& ship) { return ship->shipType; },
+        "listShipDetail");
     RequireWithin(ships.selectedShip, 0, std::ssize(ships.listShipDetail) - 1, "selectedShip");
     RequireCount(ships.currentIdCreated, "currentIdCreated");
     for (const auto& ship : ships.listShipDetail) Check(*ship);
 }
 
 void Check(const BoostData& boosts) {
-    RequireAtMost(boosts.boostItemDatas, GameInfo().boostInfo.boostInfos.size(), "boostItemDatas");
+    RequireRowsOnce(
+        boosts.boostItemDatas, GameInfo().boostInfo.boostInfos.size(),
+        [](const BoostItemData& boost) { return boost.type; }, "boostItemDatas");
     for (const BoostItemData& boost : boosts.boostItemDatas) {
         Require(boost.info(), "a boost's type");
         RequireWithin(boost.level, 1, std::ssize(boost.info()->upgradePrices), "a boost's level");
@@ -76,7 +92,9 @@ void Check(const BoostData& boosts) {
 }
 
 void Check(const Zorv_ConsumableItemData& stock) {
-    RequireAtMost(stock.listConsumableItemDetail, GameInfo().listConsumableItemInfo.size(), "listConsumableItemDetail");
+    RequireRowsOnce(
+        stock.listConsumableItemDetail, GameInfo().listConsumableItemInfo.size(),
+        [](const auto& item) { return item->myType; }, "listConsumableItemDetail");
     for (const auto& item : stock.listConsumableItemDetail) {
         Require(item->myInfo(), "a consumable's type");
         Require(item->quantity >= 0, "a consumable's quantity");
@@ -86,20 +104,28 @@ void Check(const Zorv_ConsumableItemData& stock) {
 
 void Check(const Zorv_GameFunctionData& functions) {
     const std::size_t configured = GameInfo().listGameFunctionInfo.size();
-    RequireAtMost(functions.unlockedNameFunctions, configured, "unlockedNameFunctions");
-    RequireAtMost(functions.lockedFunctions, configured, "lockedFunctions");
+    RequireRowsOnce(functions.unlockedNameFunctions, configured, std::identity(), "unlockedNameFunctions");
+    RequireRowsOnce(
+        functions.lockedFunctions, configured, [](const auto& function) { return function.myType; }, "lockedFunctions");
+    for (const Zorv_IGameFunctionInfo::Type type : functions.unlockedNameFunctions)
+        Require(GameInfo().GetGameFunctionInfo(type), "unlockedNameFunctions");
     for (const Zorv_GameFunctionDetail& function : functions.lockedFunctions)
         Require(function.myInfo(), "lockedFunctions");
 }
 
 void Check(const Zorv_AchievementData::List& list) {
-    RequireAtMost(list, GameInfo().listAchievementInfo.size(), "an achievement list");
+    RequireAtMost(list, kLongestList, "an achievement list");
     for (const auto& achievement : list) {
         RequireWithin(achievement->id, 0, std::ssize(GameInfo().listAchievementInfo) - 1, "an achievement's id");
     }
 }
 
+// Only the list of all is kept one to a row. The game grows the others beside it without looking into them, so that a
+// bound by the table would hold only for lists that agree with it.
 void Check(const Zorv_AchievementData& data) {
+    RequireRowsOnce(
+        data.listGlobalAchievement, GameInfo().listAchievementInfo.size(),
+        [](const auto& achievement) { return achievement->id; }, "listGlobalAchievement");
     for (const auto* list :
          {&data.listGlobalAchievement, &data.listAchievementGamePlayUnCompleted, &data.listAchievementGamePlayCompleted,
           &data.listAchievementGrowthUnCompleted, &data.listAchievementGrowthCompleted,
@@ -109,7 +135,7 @@ void Check(const Zorv_AchievementData& data) {
     if (data.listAchievementCompletedInGamePlay) Check(*data.listAchievementCompletedInGamePlay);
     for (const auto* types :
          {&data.listAchievementGamePlayType, &data.listAchievementGrowthType, &data.listAchievementOtherType}) {
-        RequireAtMost(*types, GameInfo().listAchievementInfo.size(), "an achievement list");
+        RequireAtMost(*types, kLongestList, "an achievement list");
     }
 }
 
@@ -131,7 +157,9 @@ void Check(Zorv_GameStatisticData& statistics) {
 }
 
 void Check(const Zorv_PettodexData& book) {
-    RequireAtMost(book.listPettoDexDetail, GameInfo().listPetInfo.size(), "listPettoDexDetail");
+    RequireRowsOnce(
+        book.listPettoDexDetail, GameInfo().listPetInfo.size(),
+        [](const Zorv_PettodexDetail& entry) { return entry.nameOfPet; }, "listPettoDexDetail");
     for (const Zorv_PettodexDetail& entry : book.listPettoDexDetail) {
         Require(GameInfo().GetPetInfo(entry.nameOfPet), "listPettoDexDetail");
     }
