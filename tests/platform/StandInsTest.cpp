@@ -72,6 +72,22 @@ TEST_F(StandInsTest, AFileThatCannotBeReadGivesDefaultsWithoutWaitingAndIsLeftAl
     }
 }
 
+TEST_F(StandInsTest, AJournalNeitherWaitsOnAFifoNorWritesThroughALink) {
+    const std::filesystem::path journal = LocalFiles::Path("test.log"), other = dataFolder / "other";
+    std::filesystem::create_directories(journal.parent_path());
+    Files::WriteAtomically(other, "someone else's");
+    const std::function<void()> plants[] = {[&] { ASSERT_EQ(mkfifo(journal.c_str(), 0600), 0); },
+                                            [&] { std::filesystem::create_symlink(other, journal); }};
+    for (const auto& plant : plants) {
+        std::filesystem::remove(journal);
+        plant();
+        const std::string before = Fingerprint(journal);
+        EXPECT_TRUE(EndsPromptly([] { Journal::Append("test.log", "a line"); }));
+        EXPECT_EQ(Fingerprint(journal), before);
+        EXPECT_EQ(Fingerprint(other), "a file holding someone else's");
+    }
+}
+
 TEST_F(StandInsTest, AJournalStaysBounded) {
     const std::string line(1000, 'x');
     for (int i = 0; i < 1000; ++i) Journal::Append("test.log", line);

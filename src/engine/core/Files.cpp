@@ -24,19 +24,22 @@ public:
     const int id;
 };
 
+bool WriteAll(int file, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = write(file, content.data(), content.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) content.remove_prefix(written);
+    }
+    return true;
+}
+
 // A link planted at the temporary's name would otherwise be followed, and the file it points to overwritten; anything
 // else there would be renamed into place with the new content. If something takes the name again in between, the
 // exclusive creation fails, and so does the write.
 bool WriteAndFlush(const std::filesystem::path& path, std::string_view content) {
     if (unlink(path.c_str()) != 0 && errno != ENOENT) return false;
     const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-    if (file.id < 0) return false;
-    while (!content.empty()) {
-        const ssize_t written = write(file.id, content.data(), content.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) content.remove_prefix(written);
-    }
-    return fsync(file.id) == 0;
+    return file.id >= 0 && WriteAll(file.id, content) && fsync(file.id) == 0;
 }
 
 std::filesystem::path dataFolder;
@@ -94,6 +97,18 @@ std::optional<std::string> Files::Read(const std::filesystem::path& file) {
 }
 
 void Files::AllowReplacing(const std::filesystem::path& file) { refused.erase(KeyOf(file)); }
+
+bool Files::Append(const std::filesystem::path& path, std::string_view text) {
+    const Descriptor file(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    // A link fails with ELOOP, and a FIFO that nobody reads with ENXIO. Other failures pass, and are not remembered.
+    const bool isPlanted = file.id < 0 && (errno == ELOOP || errno == ENXIO);
+    struct stat status {};
+    if (isPlanted || (file.id >= 0 && (fstat(file.id, &status) != 0 || !S_ISREG(status.st_mode)))) {
+        Refuse(path, "not a regular file");
+        return false;
+    }
+    return file.id >= 0 && WriteAll(file.id, text);
+}
 
 void Files::WriteAtomically(const std::filesystem::path& file, std::string_view content) {
     if (refused.contains(KeyOf(file)))

@@ -35,6 +35,10 @@ public:
     // For a caller that replaces a refused file on purpose, such as a player who chose a fresh profile over it.
     static void AllowReplacing(const std::filesystem::path& file);
 
+    // Adds `text` at the end of a regular file, making it if need be. A link or anything else at that name is refused
+    // as by ReadFile, so that appending follows nothing planted there and never waits. Gives whether it was written.
+    static bool Append(const std::filesystem::path& file, std::string_view text);
+
     // Writes a sibling with the extension ".tmp", flushes it to disk and renames it over `file`, so that a crash leaves
     // the old content or the new. Whatever was at the sibling's name is removed first, never followed. Makes missing
     // folders. On failure, and for a refused file, throws std::system_error; the old file stays whole.
