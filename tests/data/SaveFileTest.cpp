@@ -4,6 +4,7 @@
 #include "data/save/Records.h"
 #include "data/save/SaveGameSimpleEncoder.h"
 #include "engine/core/Files.h"
+#include "support/PlantedFiles.h"
 #include "support/ProfileTest.h"
 
 using testing::HasSubstr;
@@ -21,6 +22,13 @@ const std::string kFreshText =
     R"("_shipData":null,"_boostData":null,"_consumableItemData":null,"_gameFunctionData":null,)"
     R"("_achievementData":null,"_missionData":null,"_gameStatisticData":null,"_pettodexData":null,"_petData":null,)"
     R"("_energyData":null,"_dailyReward":null,"_userData":null,"_videoAdData":null})";
+
+// A JSON list of `count` copies of `element`.
+std::string ListOf(const std::string& element, std::size_t count) {
+    std::string list = "[";
+    for (std::size_t i = 0; i < count; ++i) list += (i ? "," : "") + element;
+    return list + "]";
+}
 
 class SaveFileTest : public ProfileTest {
 protected:
@@ -112,6 +120,7 @@ TEST_F(SaveFileTest, UnreadableFileThrowsAndIsNeverOverwritten) {
         R"({"extra":)" + std::string(100, '[') + std::string(100, ']') + "}",
         R"({"mineral":null})",
         R"({"mineral":1.5})",
+        R"({"mineral":-1})",
         R"({"diamond":-1})",
         R"({"mineral":3000000000})",
         R"({"sensitive":1e300})",
@@ -125,6 +134,12 @@ TEST_F(SaveFileTest, UnreadableFileThrowsAndIsNeverOverwritten) {
         R"({"_petData":{"listPetDetail":[{"nameOfPet":0}]}})",
         R"({"_dailyReward":{"currentIndexReward":1,"listDailyRewardDetail":[{}]}})",
         R"({"_userData":{"level":0}})",
+        R"({"androidLocalNotificationIds":)" + ListOf("1", 10'001) + "}",
+        R"({"_petData":{"listPetDetail":)" + ListOf(R"({"nameOfPet":1})", 10'001) + "}}",
+        R"({"_shipData":{"listShipDetail":)" + ListOf("{}", GameInfo().listShipInfo.size() + 1) + "}}",
+        R"({"_shipData":{"listShipDetail":[{},{}]}})",
+        R"({"_pettodexData":{"listPettoDexDetail":)" + ListOf(R"({"nameOfPet":1})", GameInfo().listPetInfo.size() + 1) +
+            "}}",
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
@@ -135,6 +150,39 @@ TEST_F(SaveFileTest, UnreadableFileThrowsAndIsNeverOverwritten) {
 
         EXPECT_EQ(DataManager::Instance(), nullptr);
         EXPECT_EQ(Files::Read(saveFile), Scramble(text));
+    }
+}
+
+TEST_F(SaveFileTest, AFileThatCannotBeReadIsRefusedWithoutWaitingAndLeftAlone) {
+    for (const auto& [kind, plant] : RefusedFiles(Scramble(kFreshText + std::string(Files::kLargestFile, ' ')))) {
+        SCOPED_TRACE(kind);
+        std::filesystem::remove(saveFile);
+        plant(saveFile);
+        const std::string before = Fingerprint(saveFile);
+        ASSERT_TRUE(EndsPromptly([&] {
+            EXPECT_THROW(Restart(), std::runtime_error);
+            DataManager::Save();
+            EXPECT_EQ(DataManager::Instance(), nullptr);
+            EXPECT_EQ(Fingerprint(saveFile), before);
+        }));
+    }
+}
+
+TEST_F(SaveFileTest, ASaveNeitherFollowsNorKeepsWhatLiesAtItsTemporaryName) {
+    const std::filesystem::path temporary = dataFolder / "PlayerInfo.tmp", other = dataFolder / "other";
+    const std::function<void()> plants[] = {[&] { std::filesystem::create_symlink(other, temporary); },
+                                            [&] { std::filesystem::create_hard_link(other, temporary); }};
+    for (const auto& plant : plants) {
+        Files::WriteAtomically(other, "someone else's");
+        plant();
+
+        DataManager::Save();
+
+        EXPECT_EQ(Files::Read(other), "someone else's");
+        EXPECT_EQ(std::filesystem::symlink_status(saveFile).type(), std::filesystem::file_type::regular);
+        EXPECT_EQ(std::filesystem::hard_link_count(saveFile), 1);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
+        EXPECT_EQ(Files::Read(saveFile), Scramble(DataManager::GenerateDataJsonString()));
     }
 }
 

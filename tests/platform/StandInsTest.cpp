@@ -1,7 +1,11 @@
+#include <nlohmann/json.hpp>
+
 #include "platform/ServiceAnswers.h"
+#include "platform/local/LocalBackend.h"
 #include "platform/local/LocalCloudFolder.h"
 #include "platform/local/support/Journal.h"
 #include "platform/local/support/LocalFiles.h"
+#include "support/PlantedFiles.h"
 #include "support/WorldTest.h"
 
 using StandInsTest = WorldTest;
@@ -34,6 +38,54 @@ TEST_F(StandInsTest, NoAccountIdLeavesTheCloudFolderOrReadsAnother) {
     RunFrames();
     EXPECT_EQ(contents, ids);
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(LocalFiles::Path("cloud"))), std::ssize(ids));
+}
+
+// The remote values stand for every stand-in that reads its own file, and the cloud for the one that tells a missing
+// file from another.
+TEST_F(StandInsTest, AFileThatCannotBeReadGivesDefaultsWithoutWaitingAndIsLeftAlone) {
+    LocalCloudFolder cloud;
+    cloud.Upload("SaveData/", "a", "backup", {}, {});
+    const std::filesystem::path backup = *std::filesystem::directory_iterator(LocalFiles::Path("cloud"));
+    const std::filesystem::path values = LocalFiles::Path(LocalBackend::kFile);
+    for (const auto& [kind, plant] : RefusedFiles()) {
+        SCOPED_TRACE(kind);
+        for (const std::filesystem::path& file : {values, backup}) {
+            std::filesystem::remove(file);
+            Files::ReadFile(file);  // Finds it gone, which ends the refusal of the last case.
+            plant(file);
+        }
+        const std::string before[] = {Fingerprint(values), Fingerprint(backup)};
+        ASSERT_TRUE(EndsPromptly([] { LocalFiles::ReadJson(LocalBackend::kFile); }));
+
+        std::optional<RemoteValues> fetched;
+        LocalBackend().Fetch({}, {ProcessOwner(), [&](bool, const RemoteValues& answer) { fetched = answer; }});
+        std::optional<CloudResult> downloaded;
+        cloud.Download("SaveData/", "a", {}, {ProcessOwner(), [&](const CloudResult& answer) { downloaded = answer; }});
+        RunFrames();
+        EXPECT_EQ(fetched, RemoteValues{});
+        EXPECT_EQ(downloaded.value().code, CloudResult::kUnknownError) << "not missing, which would start afresh";
+
+        EXPECT_FALSE(LocalFiles::WriteJson(LocalBackend::kFile, {{"max_energy", 10}}));
+        cloud.Upload("SaveData/", "a", "another backup", {}, {});
+        EXPECT_EQ(Fingerprint(values), before[0]);
+        EXPECT_EQ(Fingerprint(backup), before[1]);
+    }
+}
+
+TEST_F(StandInsTest, AJournalNeitherWaitsOnAFifoNorWritesThroughALink) {
+    const std::filesystem::path journal = LocalFiles::Path("test.log"), other = dataFolder / "other";
+    std::filesystem::create_directories(journal.parent_path());
+    Files::WriteAtomically(other, "someone else's");
+    const std::function<void()> plants[] = {[&] { ASSERT_EQ(mkfifo(journal.c_str(), 0600), 0); },
+                                            [&] { std::filesystem::create_symlink(other, journal); }};
+    for (const auto& plant : plants) {
+        std::filesystem::remove(journal);
+        plant();
+        const std::string before = Fingerprint(journal);
+        EXPECT_TRUE(EndsPromptly([] { Journal::Append("test.log", "a line"); }));
+        EXPECT_EQ(Fingerprint(journal), before);
+        EXPECT_EQ(Fingerprint(other), "a file holding someone else's");
+    }
 }
 
 TEST_F(StandInsTest, AJournalStaysBounded) {

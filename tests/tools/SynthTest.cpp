@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/Files.h"
 #include "engine/data/Resources.h"
@@ -12,9 +14,15 @@ constexpr size_t kHeaderSize = 44;
 
 std::filesystem::path BuildFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
+std::string ReadWhole(const std::filesystem::path& file) {
+    std::ostringstream bytes;  // Not through Files: a piece of music is larger than any file the game reads.
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
 // The first channel.
 std::vector<int> ReadSamples(const std::filesystem::path& file, size_t channels) {
-    const std::string bytes = Files::Read(file).value();
+    const std::string bytes = ReadWhole(file);
     std::vector<int> samples;
     for (size_t at = kHeaderSize; at < bytes.size(); at += channels * sizeof(int16_t)) {
         int16_t sample = 0;

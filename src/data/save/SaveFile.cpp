@@ -17,12 +17,6 @@ std::string ToggleScrambling(std::string text) {
     return SaveGameSimpleEncoder::EncryptDecrypt(std::move(text), BuildSettings::Get().encodePassword);
 }
 
-// A file that cannot even be looked at is not missing: a new profile must not be written over it.
-bool IsSaveMissing() {
-    std::error_code ignored;
-    return std::filesystem::status(SavePath(), ignored).type() == std::filesystem::file_type::not_found;
-}
-
 }  // namespace
 
 std::filesystem::path DataManager::GetApplicationPersistentPath() { return Files::DataFolder(); }
@@ -33,12 +27,14 @@ void DataManager::Init() {
 
 void DataManager::Load() {
     if (Instance()) return Log::Info("Already loaded");
-    if (IsSaveMissing()) return ResetToDefault();
+    // Only a file that is not there is missing: a new profile must not be written over one that cannot be read.
+    Files::Reading file = Files::ReadFile(SavePath());
+    if (file.outcome == Files::Reading::Outcome::Missing) return ResetToDefault();
 
     try {
-        std::optional<std::string> scrambled = Files::Read(SavePath());
-        if (!scrambled) throw std::runtime_error("cannot read " + SavePath().string());
-        SetInstance(Load(ToggleScrambling(std::move(*scrambled))));
+        if (file.outcome == Files::Reading::Outcome::Refused)
+            throw std::runtime_error("cannot read " + SavePath().string() + ": " + file.problem);
+        SetInstance(Load(ToggleScrambling(std::move(file.content))));
     } catch (const std::exception& error) {
         Log::Error("Error loading file:{}", error.what());
         throw;
@@ -53,6 +49,9 @@ std::shared_ptr<DataManager> DataManager::Load(std::string_view data) {
 
 void DataManager::Save() {
     if (!Instance()) return;
+    // A profile is installed only when it was read, or when the player chose it over a file that could not be (a
+    // reset or a restored backup), so it may always take the file's place.
+    Files::AllowReplacing(SavePath());
     try {
         Files::WriteAtomically(SavePath(), ToggleScrambling(GenerateDataJsonString()));
     } catch (const std::exception& error) {

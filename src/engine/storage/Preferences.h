@@ -1,5 +1,6 @@
 // Small settings that outlive the process, by key: the sound switches, the kind of login. They are read from the data
-// folder on first use and written only by Flush. A file that cannot be understood counts as empty.
+// folder on first use and written only by Flush. A file that cannot be understood counts as empty; one that Files
+// refuses to read (a FIFO, a device, a huge file) does too, and Flush then leaves it alone for the rest of the run.
 #pragma once
 
 #include <string>

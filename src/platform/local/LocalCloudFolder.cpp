@@ -34,11 +34,10 @@ CloudResult Store(const std::string& file, const std::string& content) {
 
 CloudResult Retrieve(const std::string& file) {
     if (fault.IsUnreachable()) return kUnreachable;
-    const std::filesystem::path path = LocalFiles::Path(file);
-    if (std::optional<std::string> content = Files::Read(path)) return {.content = std::move(*content)};
+    Files::Reading backup = Files::ReadFile(LocalFiles::Path(file));
+    if (backup.outcome == Files::Reading::Outcome::Read) return {.content = std::move(backup.content)};
     // Only a file that is known to be absent means "no backup", which callers answer by starting afresh.
-    std::error_code error;
-    if (!std::filesystem::exists(path, error) && !error) return {CloudResult::kObjectNotFound, "There is no backup"};
+    if (backup.outcome == Files::Reading::Outcome::Missing) return {CloudResult::kObjectNotFound, "There is no backup"};
     return {CloudResult::kUnknownError, "The backup could not be read"};
 }
 

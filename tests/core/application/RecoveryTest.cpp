@@ -7,6 +7,7 @@
 #include "platform/local/support/LocalFiles.h"
 #include "platform/local/support/ServiceFault.h"
 #include "support/Analytics.h"
+#include "support/PlantedFiles.h"
 #include "support/SavingTest.h"
 
 namespace {
@@ -71,6 +72,23 @@ TEST_F(RecoveryTest, AnUnreadableSaveStaysUntouchedUntilThePlayerResetsIt) {
     EXPECT_NE(SaveText(), kJunk);
     StartBlank();
     EXPECT_TRUE(App().isInited);
+}
+
+TEST_F(RecoveryTest, ASaveThatIsNotAFileAsksThePlayerAndIsLeftAlone) {
+    StartBlank();
+    Quit();
+    std::filesystem::remove(SaveFile());
+    ASSERT_EQ(mkfifo(SaveFile().c_str(), 0600), 0);
+    ASSERT_TRUE(EndsPromptly([] {
+        DataManager::SetInstance(nullptr);
+        EXPECT_THROW(DataManager::Init(), std::runtime_error);
+    }));
+
+    StartBlank();
+    Play("wait 0.5\nexpect \"Ops! Can't read the saved file\"\ntap \"Again\"\nwait 0.5\nexpect \"Reset Data\"");
+    EXPECT_FALSE(App().isInited);
+    Quit();
+    EXPECT_EQ(std::filesystem::symlink_status(SaveFile()).type(), std::filesystem::file_type::fifo);
 }
 
 TEST_F(RecoveryTest, TryingAgainLoadsASaveThatHasBeenMended) {

@@ -1,9 +1,11 @@
 #include "engine/storage/Preferences.h"
 
 #include "engine/core/Files.h"
+#include "support/PlantedFiles.h"
 #include "support/WorldTest.h"
 
 using PreferencesTest = WorldTest;
+using testing::HasSubstr;
 
 TEST_F(PreferencesTest, OnlyWhatWasFlushedOutlivesARestart) {
     Preferences::SetInt("kept", -3);
@@ -34,6 +36,34 @@ TEST_F(PreferencesTest, ADamagedFileGivesDefaultsAndCanBeReplaced) {
         Preferences::Reload();
         EXPECT_EQ(Preferences::GetInt("music", 1), 0) << text;
     }
+}
+
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsLeftAloneWithoutWaiting) {
+    const std::filesystem::path file = dataFolder / "preferences.json";
+    for (const auto& [kind, plant] : RefusedFiles()) {
+        SCOPED_TRACE(kind);
+        std::filesystem::remove(file);
+        Preferences::Reload();
+        Preferences::HasKey("music");  // Finds it gone, which ends the refusal of the last case.
+        plant(file);
+        const std::string before = Fingerprint(file);
+        logLines.clear();
+        ASSERT_TRUE(EndsPromptly([] {
+            Preferences::Reload();
+            Preferences::HasKey("music");
+        }));
+
+        Preferences::Reload();
+        EXPECT_EQ(Preferences::GetInt("music", 1), 1);
+        Preferences::SetInt("music", 0);
+        EXPECT_FALSE(Preferences::Flush());
+        EXPECT_EQ(Preferences::GetInt("music", 1), 0);
+        EXPECT_EQ(Fingerprint(file), before);
+        EXPECT_THAT(logLines, testing::ElementsAre(HasSubstr("left alone"), HasSubstr("Cannot save the preferences")));
+    }
+    std::filesystem::remove(file);
+    Preferences::Reload();
+    EXPECT_TRUE(Preferences::Flush()) << "once it has gone";
 }
 
 TEST_F(PreferencesTest, AFailedFlushIsReportedAndKeepsTheValues) {

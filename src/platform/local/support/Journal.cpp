@@ -1,8 +1,7 @@
 #include "platform/local/support/Journal.h"
 
-#include <fstream>
-
 #include "engine/core/Calendar.h"
+#include "engine/core/Files.h"
 #include "platform/local/support/LocalFiles.h"
 
 void Journal::Append(std::string_view name, std::string_view line) {
@@ -14,5 +13,5 @@ void Journal::Append(std::string_view name, std::string_view line) {
     } else if (size >= kLargestSize) {
         std::filesystem::rename(file, file.string() + ".old", error);
     }
-    std::ofstream(file, std::ios::app) << Calendar::Format(Calendar::Now()) << ' ' << line << '\n';
+    Files::Append(file, fmt::format("{} {}\n", Calendar::Format(Calendar::Now()), line));
 }

@@ -1,5 +1,6 @@
 // A bounded record of what a stand-in was asked to do, one dated line each. A full file becomes "<name>.old", in the
-// place of the one before. A journal that cannot be written is given up silently: it must never disturb the game.
+// place of the one before. A journal that cannot be written is given up, with at most a line in the log: it must never
+// disturb the game.
 #pragma once
 
 #include <cstdint>
