@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/scene/References.h"
+#include "engine/scene/Tags.h"
 #include "engine/scene/World.h"
 
 namespace {
@@ -32,7 +33,7 @@ void RefuseUnknownKey(const DataNode& entry) {
 void ReadProperty(SceneObject& object, const DataNode& entry) {
     const std::string& key = entry.Key();
     if (key == "name") return ReadInto(entry, object.name);
-    if (key == "tag") return ReadInto(entry, object.tag);
+    if (key == "tag") return Tags::Check(entry), ReadInto(entry, object.tag);
     if (key == "layer") return ReadInto(entry, object.layer);
     if (key == "active") return object.SetActive(entry.As<bool>());
     if (key == "position") return object.SetPlacedPosition(entry.As<Vec3>());
@@ -103,6 +104,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::Build(const DataNode& node, std::str
 void ObjectBuilder::CheckKeys(const DataNode& node) {
     for (const DataNode& entry : node.Entries()) {
         RefuseUnknownKey(entry);
+        if (entry.Key() == "tag") Tags::Check(entry);
         if (!IsComponentKey(entry.Key())) continue;
         const ComponentType& type = TypeOf(entry);
         for (const DataNode& field : entry.Entries()) RefuseUnknownField(type, field);

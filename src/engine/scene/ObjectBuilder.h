@@ -19,7 +19,7 @@ public:
 
     // Throws DataError.
     static std::unique_ptr<SceneObject> Build(const DataNode& node, std::string name);
-    // Refuses an unknown property, component or field as Build would, but makes nothing and reads no value, so
+    // Refuses an unknown property, component, field or tag as Build would, but makes nothing and reads no value, so
     // that start-up can look over every scene and template. Throws DataError.
     static void CheckKeys(const DataNode& node);
     // Copies the registered fields of the registered components.

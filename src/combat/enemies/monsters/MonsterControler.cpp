@@ -58,7 +58,7 @@ void MonsterControler::SetUpMove() {
 }
 
 void MonsterControler::SetUpHit(Shape& other) {
-    if (other.HasTag("SpeedUpAura")) {
+    if (other.HasTag(Constant::tagSpeedUpAura)) {
         drift.Stop();
         if (shadow) shadow->SetActive(false);
         return KnockAside(other);
