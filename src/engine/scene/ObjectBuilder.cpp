@@ -97,7 +97,12 @@ std::unique_ptr<SceneObject> ObjectBuilder::Build(const DataNode& node, std::str
     ObjectBuilder builder;
     builder.Shape(*object, node);
     for (const auto& [component, fields] : builder.pending) ReadFields(*component, fields);
-    for (const PendingFields& read : builder.pending) CheckAt(read.fields, [&] { read.component->Validate(); });
+    for (const PendingFields& read : builder.pending) {
+        CheckAt(read.fields, [&] { read.component->Validate(); });
+        for (const DataNode& field : read.fields.Entries()) {
+            if (const char* reason = read.component->WhyNotWritten(field.Key())) field.Fail(reason);
+        }
+    }
     return object;
 }
 
