@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "app/EveryFile.h"
 #include "app/ScoreRulesOfGame.h"
 #include "core/Constant.h"
 #include "core/application/AutoLoadLogin.h"
@@ -26,21 +27,20 @@ namespace {
 constexpr const char* kTitle = "Tessarine";
 constexpr const char* kSingletons = "Core/Singletons";
 
-// While the first scene opens, an exception that a wake logs, such as a mistake met in a template, ends the start with
-// its one message, as a mistake met while reading would, rather than let the game run without a part of itself. The
-// other messages are held back until then, and keep their order.
-class StartGuard {
+// The first exception that is logged ends the start, or the game in its window, with its message as the one line,
+// rather than let the game run on without a part of itself. While the first scene opens, the other messages are held
+// back until then, and keep their order; later they pass as usual.
+class FailureGuard {
 public:
-    StartGuard()
-        : before(Log::SetSink([this](Log::Level level, std::string_view message) {
-              if (level != Log::Level::Exception)
-                  held.emplace_back(level, message);
-              else if (!failure)
-                  failure = message;
-          })) {}
-    StartGuard(const StartGuard&) = delete;
-    StartGuard& operator=(const StartGuard&) = delete;
-    ~StartGuard() {
+    enum class Others { Held, Passed };
+
+    explicit FailureGuard(Others others, void (*onFailure)() = nullptr)
+        : others(others),
+          onFailure(onFailure),
+          before(Log::SetSink([this](Log::Level level, std::string_view message) { Take(level, message); })) {}
+    FailureGuard(const FailureGuard&) = delete;
+    FailureGuard& operator=(const FailureGuard&) = delete;
+    ~FailureGuard() {
         Log::SetSink(std::move(before));
         for (const auto& [level, message] : held) Log::Write(level, message);
     }
@@ -51,6 +51,20 @@ public:
     }
 
 private:
+    void Take(Log::Level level, std::string_view message) {
+        if (level == Log::Level::Exception) {
+            if (failure) return;
+            failure = message;
+            if (onFailure) onFailure();
+        } else if (others == Others::Held) {
+            held.emplace_back(level, message);
+        } else {
+            before ? before(level, message) : Log::WriteToConsole(level, message);
+        }
+    }
+
+    Others others;
+    void (*onFailure)();
     Log::Sink before;
     std::vector<std::pair<Log::Level, std::string>> held;
     std::optional<std::string> failure;
@@ -68,6 +82,7 @@ void OpenFirstScene(const LaunchOptions& options) {
     // Read now, so that a mistake in them stops the start and is never taken for an unreadable save.
     BuildSettings::Get();
     GameInfo();
+    CheckEveryFile();
     const std::string scene = options.scene.empty() ? Constant::kSceneLogin : options.scene;
     Resources::Document("Scenes", scene);
 
@@ -90,7 +105,11 @@ GameHost::GameHost(const LaunchOptions& options) {
 
 GameHost::~GameHost() { Engine::ShutDown(); }
 
-void GameHost::Play() { windowLoop.value().Run(); }
+void GameHost::Play() {
+    const FailureGuard guard(FailureGuard::Others::Passed, [] { Engine::RequestQuit(); });
+    windowLoop.value().Run();
+    guard.Check();
+}
 
 void GameHost::Start(const LaunchOptions& options) {
     // A write beyond a file size limit must fail as on a full disk, and not end the process.
@@ -111,7 +130,7 @@ void GameHost::Start(const LaunchOptions& options) {
 
     InstallLocalPlatform(
         {.offline = options.offline, .opensAddresses = options.windowed, .scoreRules = ScoreRulesOfGame()});
-    const StartGuard guard;
+    const FailureGuard guard(FailureGuard::Others::Held);
     try {
         OpenFirstScene(options);
     } catch (const std::exception&) {

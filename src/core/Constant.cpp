@@ -1,6 +1,13 @@
 #include "core/Constant.h"
 
 #include "data/BuildSettings.h"
+#include "engine/scene/Tags.h"
+
+namespace {
+
+[[maybe_unused]] const bool kTagsKnown = Tags::Add(Constant::kTags);
+
+}  // namespace
 
 const std::string& Constant::kApplinkUrl() { return BuildSettings::Get().applinkUrl; }
 const std::string& Constant::kItuneId() { return BuildSettings::Get().appStoreId; }

@@ -1,6 +1,7 @@
 // Names, captions and limits that many parts of the game share, and the week as the leaderboard counts it.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/core/Calendar.h"
@@ -31,7 +32,23 @@ struct Constant {
     static constexpr const char* kSceneGamePlay = "GamePlay";
     static constexpr const char* kSceneLoading = "Loading";
 
+    // The roles of shapes that contacts, targeting and pick-ups tell apart. An object in data has one of these or none.
     static constexpr const char* tagEnemy = "Enemy";
+    static constexpr const char* tagPlayer = "Player";
+    static constexpr const char* tagMeteor = "Meteor";
+    static constexpr const char* tagCrate = "Crate";
+    static constexpr const char* tagItem = "Item";
+    static constexpr const char* tagBulletOfPlayer = "BulletOfPlayer";
+    static constexpr const char* tagBulletOfPet = "BulletOfPet";
+    static constexpr const char* tagBulletOfEnemy = "BulletOfEnemy";
+    static constexpr const char* tagMissile = "Missile";
+    static constexpr const char* tagExplosion = "Explosion";
+    static constexpr const char* tagSpeedUpAura = "SpeedUpAura";
+    static constexpr const char* tagMagnetAura = "MagnetAura";
+    static constexpr const char* tagWallBottom = "WallBottom";
+    static constexpr std::array kTags{tagEnemy,          tagPlayer,      tagMeteor,        tagCrate,   tagItem,
+                                      tagBulletOfPlayer, tagBulletOfPet, tagBulletOfEnemy, tagMissile, tagExplosion,
+                                      tagSpeedUpAura,    tagMagnetAura,  tagWallBottom};
 
     static constexpr const char* poolNameExplosion = "Explosions";
     static constexpr const char* poolNameBoss = "Bosses";

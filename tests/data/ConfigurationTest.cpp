@@ -4,6 +4,7 @@
 #include "data/Lookup.h"
 #include "data/config/GamePlayModeInfo.h"
 #include "data/config/Zorv_IParameterInfo.h"
+#include "engine/core/Files.h"
 #include "engine/data/Reader.h"
 #include "support/ProfileTest.h"
 
@@ -52,6 +53,37 @@ TEST_F(ConfigurationTest, BrokenTablesAreNamedWithTheirPlace) {
     }
     EXPECT_THAT(ErrorIn<GamePlayMode_StoryMode_Info>("extends: Modes/League0\nwaveTypeRules: [[Zombie, 0, 0, 0]]"),
                 HasSubstr("no rule that yields a wave"));
+}
+
+// Below 0, a price pays the player and a reward takes away; each is refused where it is written.
+TEST_F(ConfigurationTest, NoAmountIsBelowZero) {
+    const std::pair<std::string, const char*> cases[] = {
+        {ErrorIn<Zorv_IShipInfo>("extends: Ships/Ship00\nsurvivorPowerUpgradePrices: [0, 70, 120, 175,\n  -240, "
+                                 "320, 400, 490, 580]"),
+         "Data/Broken.yaml:4: survivorPowerUpgradePrices: -240 is below 0"},
+        {ErrorIn<BoostItemInfo>("{upgradePrices: [0, -200], boostValues: [0, 0.1]}"), "upgradePrices: -200 is below 0"},
+        {ErrorIn<ResourcePackInfo>("priceInfo: {currency: Diamond,\n  value: -5}\nitem: [Mineral, 100]"),
+         "Data/Broken.yaml:3: value: -5 is below 0"},
+        {ErrorIn<Zorv_MissionItemInfo>("{myType: Playgame, valueTarget: 1, listRewards: [[Exp, -10]]}"),
+         "listRewards: quantity -10 is below 0"},
+        {ErrorIn<Zorv_VideoAdInfo>("freeDiamondAmount: -3"), "Data/Broken.yaml:2: freeDiamondAmount: -3 is below 0"},
+    };
+    for (const auto& [error, complaint] : cases) EXPECT_THAT(error, HasSubstr(complaint));
+}
+
+// The root is read on its own, with its tables in files of their own.
+using ConfigurationRootTest = WorldTest;
+
+TEST_F(ConfigurationRootTest, RenamesCannotPayDiamonds) {
+    const std::string file = Files::Read(Resources::Root() / "Data/GameInfo.yaml").value();
+    const std::string prices = "changeNamePrices: [0, 10, ";
+    const std::size_t at = file.find(prices);
+    ASSERT_NE(at, std::string::npos);
+    const std::string broken = file.substr(0, at) + prices + "\n  -" + file.substr(at + prices.size());
+    Resources::Define("Data", "GameInfo", broken);
+    const long line = std::count(file.begin(), file.begin() + at, '\n') + 2;
+    EXPECT_THAT(DataErrorOf([] { GameInfo(); }),
+                HasSubstr(fmt::format("Data/GameInfo.yaml:{}: changeNamePrices: -25 is below 0", line)));
 }
 
 // What the hangar's screens say and wait for, held to as the data is read.

@@ -2,6 +2,7 @@
 
 #include "combat/bullets/BulletLook.h"
 #include "combat/bullets/FieldSteering.h"
+#include "core/Constant.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/pool/Pool.h"
@@ -121,5 +122,5 @@ void BulletControler::DestroyBullet() {
 }
 
 void BulletControler::OnParticleContact(ParticleEmitter& emitter, Vec3) {
-    if (emitter.Object().HasTag("BulletOfPlayer")) DestroyBullet();
+    if (emitter.Object().HasTag(Constant::tagBulletOfPlayer)) DestroyBullet();
 }

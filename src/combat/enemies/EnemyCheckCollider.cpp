@@ -3,6 +3,7 @@
 #include "combat/bullets/BulletParticleInfo.h"
 #include "combat/enemies/EnemyControler.h"
 #include "combat/ship/PcPlayerManager.h"
+#include "core/Constant.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Shape.h"
 #include "engine/scene/Registration.h"
@@ -17,14 +18,14 @@ REGISTER_COMPONENT(Boss00CheckCollider, FIELDS(bossControler));
 namespace {
 
 bool IsWeapon(const Shape& shape) {
-    return shape.HasTag("BulletOfPlayer") || shape.HasTag("BulletOfPet") || shape.HasTag("Missile") ||
-           shape.HasTag("Explosion");
+    return shape.HasTag(Constant::tagBulletOfPlayer) || shape.HasTag(Constant::tagBulletOfPet) ||
+           shape.HasTag(Constant::tagMissile) || shape.HasTag(Constant::tagExplosion);
 }
 
-bool IsShipAura(const Shape& shape) { return shape.HasTag("SpeedUpAura") && PcPlayerManager::CurrentShip(); }
+bool IsShipAura(const Shape& shape) { return shape.HasTag(Constant::tagSpeedUpAura) && PcPlayerManager::CurrentShip(); }
 
 void KillIfSurvivor(const Shape& shape) {
-    if (!shape.HasTag("Player")) return;
+    if (!shape.HasTag(Constant::tagPlayer)) return;
     if (Survivor* survivor = shape.Object().GetInParents<Survivor>()) survivor->Die();
 }
 
@@ -45,8 +46,8 @@ void EnemyCheckCollider::OnParticleContact(ParticleEmitter& emitter, Vec3 point)
 }
 
 void MonsterCheckCollider::OnOtherContact(Shape& other) {
-    if (other.HasTag("SpeedUpAura")) Enemy().SetUpHit(other);
-    if (other.HasTag("WallBottom")) Enemy().DestroyEnemy();
+    if (other.HasTag(Constant::tagSpeedUpAura)) Enemy().SetUpHit(other);
+    if (other.HasTag(Constant::tagWallBottom)) Enemy().DestroyEnemy();
     KillIfSurvivor(other);
 }
 

@@ -47,9 +47,9 @@ EnemyContainer* BattleEnemies() {
 
 // Explosions and auras outlast their hits.
 void RemoveCarrier(BulletInfo& carrier, const Shape& shape) {
-    if (shape.HasTag("Missile")) {
+    if (shape.HasTag(Constant::tagMissile)) {
         carrier.Require<MissileControler>().DestroyMissile();
-    } else if (!shape.HasTag("Explosion") && !shape.HasTag("SpeedUpAura")) {
+    } else if (!shape.HasTag(Constant::tagExplosion) && !shape.HasTag(Constant::tagSpeedUpAura)) {
         carrier.Require<BulletControler>().DestroyBullet();
     }
 }
@@ -159,7 +159,7 @@ void EnemyControler::SetUpHit(Shape& other) {
 void EnemyControler::TakeHitOf(BulletInfo& bullet, Shape& other) {
     const float scrollingSpeed = WaveManagerInfo::Current().scrollingSpeed();
     const bool isLaser = bullet.style == BulletInfo::BulletStyle::laser;
-    bullet.AddEffectHit(isLaser || other.HasTag("Explosion") ? &Object() : nullptr, scrollingSpeed);
+    bullet.AddEffectHit(isLaser || other.HasTag(Constant::tagExplosion) ? &Object() : nullptr, scrollingSpeed);
 
     if (bullet.style == BulletInfo::BulletStyle::canExplode) {
         bullet.AddEffectExplode(nullptr, scrollingSpeed);

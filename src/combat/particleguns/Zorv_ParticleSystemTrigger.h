@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "combat/particleguns/Zorv_ParticleSystemCollider.h"
+#include "engine/scene/Tags.h"
 
 class Zorv_ParticleSystemTrigger : public Component {
     COMPONENT(Zorv_ParticleSystemTrigger, Component)
@@ -28,8 +29,8 @@ public:
     void OnDisable() override;
 
     Handle<ParticleEmitter> particleSystem;
-    std::vector<std::string> collisionMask;  // The tags that its particles can touch; any, if empty.
-    int numParticle = 30;                    // Boxes made in advance.
+    TagList collisionMask;  // The tags that its particles can touch; any, if empty.
+    int numParticle = 30;   // Boxes made in advance.
 
 protected:
     virtual Zorv_ParticleSystemCollider& CreateParticleCollider();

@@ -12,7 +12,8 @@ void PcPlayerCheckCollider::OnContact(Shape& other) {
 }
 
 bool PcPlayerCheckCollider::IsLethal(const Shape& other) {
-    return other.HasTag(Constant::tagEnemy) || other.HasTag("Meteor") || other.HasTag("BulletOfEnemy");
+    return other.HasTag(Constant::tagEnemy) || other.HasTag(Constant::tagMeteor) ||
+           other.HasTag(Constant::tagBulletOfEnemy);
 }
 
 void PcPlayerCheckCollider::XuLyVaCham(Shape& other) {

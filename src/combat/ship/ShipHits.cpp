@@ -5,6 +5,7 @@
 #include "combat/ship/ShieldController.h"
 #include "combat/ship/ShipDeeds.h"
 #include "combat/ship/ShipWreck.h"
+#include "core/Constant.h"
 #include "core/audio/AudioManager.h"
 #include "core/catalogues/DataAudioList.h"
 #include "engine/physics/Shape.h"
@@ -68,7 +69,7 @@ void ShipHits::SetUpDie(const Shape* killer) {
         askingForFinalDash = StartRoutine(DoActionWaitAndAskForUsingFinalDash(kFinalDashQuestionDelay));
         return;
     }
-    Die(killer && killer->HasTag("Meteor"));
+    Die(killer && killer->HasTag(Constant::tagMeteor));
 }
 
 Routine ShipHits::DoActionWaitAndAskForUsingFinalDash(float seconds) {

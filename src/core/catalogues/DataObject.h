@@ -12,6 +12,7 @@ class DataObject {
 public:
     // Throws when the catalogue is missing or wrong.
     static const T& Instance() {
+        std::ignore = kReadAtStart;
         if (!cached) cached = LoadAsset(T::kAssetName);
         if (!cached) throw DataError(std::string(T::kAssetName) + " not found");
         return *cached;
@@ -29,4 +30,5 @@ public:
 
 private:
     static inline std::shared_ptr<const T> cached;
+    static inline const bool kReadAtStart = Resources::AddReader([] { Instance(); });
 };

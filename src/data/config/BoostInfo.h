@@ -10,6 +10,7 @@
 BOOST_DEFINE_ENUM_CLASS(BoostType, Magnet, DoubleScore, Berserk, Vehicle)
 
 struct BoostItemInfo {
+    static constexpr bool kAmountsOnly = true;
     BoostType type = BoostType::Magnet;
     Sprite icon;
     std::string boostName;

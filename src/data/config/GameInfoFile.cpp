@@ -27,7 +27,7 @@ Zorv_GameInfomation ReadGameInfo() {
         bool isKnown = false;
         ForEachField<Zorv_GameInfomation>([&](std::string_view name, auto member) {
             if (name != entry.Key()) return;
-            ReadInto(WithFilesInPlace(entry), info.*member);
+            ReadField<Zorv_GameInfomation>(WithFilesInPlace(entry), name, info.*member);
             isKnown = true;
         });
         if (!isKnown) entry.Fail("unknown field");

@@ -13,6 +13,7 @@
 
 // One step of a battle's cycle of wave kinds.
 struct GamePlayWaveTypeRule {
+    static constexpr bool kAmountsOnly = true;
     WaveType waveType = WaveType::Zombie;
     int minNumberOfWave = 0;
     int maxNumberOfWave = 0;
@@ -22,6 +23,7 @@ BOOST_DESCRIBE_STRUCT(GamePlayWaveTypeRule, (),
                       (waveType, minNumberOfWave, maxNumberOfWave, percentReduceDifficultyAfterThisWave))
 
 struct GamePlayModeInfo {
+    static constexpr bool kAmountsOnly = true;
     enum class TypeGamePlay { Endless, StoryMode };
 
     std::vector<AudioClip> playbackList;

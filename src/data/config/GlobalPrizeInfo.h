@@ -24,6 +24,7 @@ BOOST_DESCRIBE_ENUM(GlobalPrize, None, Gold1, Gold2, Gold3, Gold4, Silver1, Silv
                     Bronze2, Bronze3)
 
 struct GlobalPrizeInfo {
+    static constexpr bool kAmountsOnly = true;
     GlobalPrize prize = GlobalPrize::Gold1;
     int absoluteRank = 0;      // The lowest rank that qualifies; 0 for any.
     float percentageRank = 0;  // The same as a fraction of the board; 0 for any.

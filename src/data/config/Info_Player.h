@@ -11,6 +11,7 @@ struct Info_LevelUpRewards {
 BOOST_DESCRIBE_STRUCT(Info_LevelUpRewards, (), (listRewards))
 
 struct Info_Player {
+    static constexpr bool kAmountsOnly = true;
     int maxLevel = 0;
     std::vector<float> expPerLevel;
     std::vector<Info_LevelUpRewards> levelUpRewardPerLevel;

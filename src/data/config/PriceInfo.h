@@ -4,6 +4,7 @@
 #include <boost/describe.hpp>
 
 struct PriceInfo {
+    static constexpr bool kAmountsOnly = true;
     enum class Currency { Mineral, Diamond };
     BOOST_DESCRIBE_NESTED_ENUM(Currency, Mineral, Diamond)
 
@@ -15,6 +16,5 @@ struct PriceInfo {
     void PayCash(int quantity = 1) const;
     // Pays the price to the player, as when a pet is sold.
     void RecieveCash() const;
-    void Validate() const;
 };
 BOOST_DESCRIBE_STRUCT(PriceInfo, (), (currency, value))

@@ -26,6 +26,7 @@ using Zorv_IMineralShopInfo = ResourceShopInfo;
 
 // A pack of diamonds, sold through the store.
 struct Zorv_DiamondShop_Item_Info {
+    static constexpr bool kAmountsOnly = true;
     std::string productId;
     int value = 0;
     int bonus = 0;

@@ -4,6 +4,7 @@
 #include <boost/describe.hpp>
 
 struct IStatusEffectInfo {
+    static constexpr bool kAmountsOnly = true;
     enum class TypeStatusEffect { poison, freeze };
 
     int level = 1;

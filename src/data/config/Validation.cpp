@@ -176,8 +176,6 @@ void CheckShops(const Zorv_GameInfomation& info) {
 
 }  // namespace
 
-void PriceInfo::Validate() const { Require(value >= 0, "a price cannot be negative"); }
-
 void Zorv_RewardDetail::Validate() const {
     Require(quantity > 0, "a reward needs a quantity");
     Require(nameOfItemReward != Zorv_IItemInfo::NameOfItem::Drone_00, "a reward of Drone_00 would grant nothing");

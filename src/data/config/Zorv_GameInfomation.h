@@ -22,6 +22,7 @@
 #include "data/config/Zorv_VideoAdInfo.h"
 
 struct Zorv_GameInfomation {
+    static constexpr bool kAmountsOnly = true;
     Info_Player player;
     std::vector<Zorv_IShipInfo> listShipInfo;
     BoostInfo boostInfo;

@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 
 struct Zorv_IGameFunctionInfo {
+    static constexpr bool kAmountsOnly = true;
     enum class Type {
         Ammo,
         Ability,

@@ -52,6 +52,7 @@ struct Zorv_IBasicAttackInfo {
 BOOST_DESCRIBE_STRUCT(Zorv_IBasicAttackInfo, (), (myType, myAvatar, myName, myDescription))
 
 struct Zorv_IPetInfo {
+    static constexpr bool kAmountsOnly = true;
     // clang-format off
     enum class NameOfPet {
         unknown,

@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 
 struct Zorv_IShipAbilityInfo {
+    static constexpr bool kAmountsOnly = true;
     enum class Type {
         criticalBooster,
         doubleScoreBooster,

@@ -8,6 +8,7 @@
 #include "engine/scene/Template.h"
 
 struct Zorv_IShipInfo {
+    static constexpr bool kAmountsOnly = true;
     enum class Type { Ship00, Ship01, Ship02, Ship03, Ship04, Ship05, Ship06, Ship07, Ship08, Ship09 };
     BOOST_DESCRIBE_NESTED_ENUM(Type, Ship00, Ship01, Ship02, Ship03, Ship04, Ship05, Ship06, Ship07, Ship08, Ship09)
 

@@ -18,6 +18,7 @@ struct Zorv_MissionMultiplier {
 BOOST_DESCRIBE_STRUCT(Zorv_MissionMultiplier, (), (leagueType, targetMultiplier, goldMultiplier, diamondMultiplier))
 
 struct Zorv_MissionInfo {
+    static constexpr bool kAmountsOnly = true;
     enum class MissionType {
         None = -1,
         KillMonster,

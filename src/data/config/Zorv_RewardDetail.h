@@ -4,6 +4,7 @@
 #include "data/config/Zorv_IItemInfo.h"
 
 struct Zorv_RewardDetail {
+    static constexpr bool kAmountsOnly = true;
     Zorv_IItemInfo::NameOfItem nameOfItemReward = Zorv_IItemInfo::NameOfItem::Mineral;
     int quantity = 0;
 

@@ -4,6 +4,7 @@
 #include <boost/describe.hpp>
 
 struct Zorv_VideoAdInfo {
+    static constexpr bool kAmountsOnly = true;
     int freeMineralAmount = 0;
     int maxFreeMineralPerDay = 0;
     int freeMineralDelay = 0;

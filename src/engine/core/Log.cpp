@@ -17,7 +17,10 @@ Log::Sink& CurrentSink() {
 void Log::Write(Level level, std::string_view message) {
     if (level == Level::Exception) ++exceptionCount;
     if (CurrentSink()) return CurrentSink()(level, message);
+    WriteToConsole(level, message);
+}
 
+void Log::WriteToConsole(Level level, std::string_view message) {
     constexpr const char* kPrefixes[] = {"", "warning: ", "error: ", "exception: "};
     std::fputs(fmt::format("{}{}\n", kPrefixes[static_cast<int>(level)], message).c_str(), stderr);
 }

@@ -28,6 +28,8 @@ public:
     }
 
     static void Write(Level level, std::string_view message);
+    // Past any sink, for a sink that passes messages on.
+    static void WriteToConsole(Level level, std::string_view message);
 
     // Exceptions logged since the process began. Any at all fails a test or a driver script.
     static int ExceptionCount();

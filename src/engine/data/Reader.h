@@ -6,6 +6,7 @@
 
 #include <boost/describe.hpp>
 #include <boost/mp11/algorithm.hpp>
+#include <concepts>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -76,14 +77,38 @@ void CheckAt(const DataNode& node, Check&& check) {
     }
 }
 
+template <class T>
+void RefuseBelowZero(const DataNode&, std::string_view, const T&) {}
+
+template <std::signed_integral T>
+void RefuseBelowZero(const DataNode& node, std::string_view field, const T& value) {
+    // A field of a record written as a list stands under the list's name.
+    const std::string named = field == node.Key() ? "" : std::string(field) + " ";
+    if (value < 0) node.Fail(named + std::to_string(value) + " is below 0, and an amount cannot be");
+}
+
+template <std::signed_integral T>
+void RefuseBelowZero(const DataNode& node, std::string_view field, const std::vector<T>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) RefuseBelowZero(node.Items()[i], field, values[i]);
+}
+
+// Reads one field of a record. A record whose whole numbers are all amounts (prices, quantities, counts, levels,
+// seconds) declares `static constexpr bool kAmountsOnly = true;`, and a whole number below 0 in one of its fields, or
+// in a list of them, is then refused at its own line.
+template <class Record, class T>
+void ReadField(const DataNode& node, std::string_view field, T& value) {
+    ReadInto(node, value);
+    if constexpr (requires { Record::kAmountsOnly; }) RefuseBelowZero(node, field, value);
+}
+
 // A record is a map of its fields, or a list of all of them in order: {min: 1, max: 2} or [1, 2]. Its
 // `void Validate() const`, if it has one, runs afterwards and throws on what it does not accept.
 template <class Record>
 void ReadRecord(const DataNode& node, Record& record) {
     if (node.IsList()) {
         std::size_t count = 0;
-        ForEachField<Record>([&](std::string_view, auto member) {
-            if (count < node.Items().size()) ReadInto(node.Items()[count], record.*member);
+        ForEachField<Record>([&](std::string_view name, auto member) {
+            if (count < node.Items().size()) ReadField<Record>(node.Items()[count], name, record.*member);
             ++count;
         });
         if (count != node.Items().size()) node.Fail("expected " + std::to_string(count) + " values");
@@ -92,7 +117,7 @@ void ReadRecord(const DataNode& node, Record& record) {
             bool known = false;
             ForEachField<Record>([&](std::string_view name, auto member) {
                 if (name != entry.Key()) return;
-                ReadInto(entry, record.*member);
+                ReadField<Record>(entry, name, record.*member);
                 known = true;
             });
             if (!known) entry.Fail("unknown field");

@@ -18,6 +18,11 @@ struct Library {
     std::set<std::string> beingResolved;
 };
 
+std::vector<void (*)()>& Readers() {
+    static std::vector<void (*)()> readers;
+    return readers;
+}
+
 Library& TheLibrary() {
     static Library library;
     return library;
@@ -78,6 +83,15 @@ void Resources::Define(std::string_view folder, std::string_view name, const std
     const std::string file = FileName(folder, name);
     TheLibrary().definedTexts[file] = text;
     TheLibrary().documents.erase(file);
+}
+
+bool Resources::AddReader(void (*read)()) {
+    Readers().push_back(read);
+    return true;
+}
+
+void Resources::RunReaders() {
+    for (const auto read : Readers()) read();
 }
 
 std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) {

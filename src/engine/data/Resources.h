@@ -25,6 +25,12 @@ public:
     // Defines a document from text in place of a file, for tests.
     static void Define(std::string_view folder, std::string_view name, const std::string& text);
 
+    // A reader that reads its file only when it is first needed adds itself here, from a static initialiser, so that
+    // start-up can read the file at once with RunReaders, and a mistake in it stops the start.
+    static bool AddReader(void (*read)());
+    // Throws DataError.
+    static void RunReaders();
+
     // The sorted names of all files with that extension in a folder and below it.
     static std::vector<std::string> List(std::string_view folder, std::string_view extension = ".yaml");
 

@@ -12,6 +12,7 @@
 #include "engine/animation/Keyframes.h"
 #include "engine/core/Random.h"
 #include "engine/render/Renderable.h"
+#include "engine/scene/Tags.h"
 
 // One number, or [min, max] to draw from.
 struct FloatRange {
@@ -116,7 +117,7 @@ public:
 
     // A particle that meets a shape with one of these tags ends there, and the components on that shape's object and
     // its ancestors get OnParticleContact.
-    std::vector<std::string> hits;
+    TagList hits;
 
 private:
     struct Frame;

@@ -10,6 +10,7 @@
 
 #include "engine/physics/Volume.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Tags.h"
 
 class Shape : public Component {
     COMPONENT(Shape, Component)
@@ -31,7 +32,7 @@ public:
 
     Vec3 center{0};
     // If any are given, this shape's object hears only of shapes with these tags. It saves work, nothing more.
-    std::vector<std::string> hears;
+    TagList hears;
 
 private:
     friend class Contacts;

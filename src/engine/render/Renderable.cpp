@@ -14,6 +14,8 @@ const std::vector<std::string>& LayerNames() {
     return names;
 }
 
+[[maybe_unused]] const bool kReadAtStart = Resources::AddReader([] { LayerNames(); });
+
 }  // namespace
 
 SortingLayer::SortingLayer(const std::string& name) {

@@ -68,6 +68,9 @@ public:
     virtual void OnAttached() {}
     // After its file has been read. Throw to reject the designer's values; the error gets the file and line.
     virtual void Validate() const {}
+    // Why its file must not give `field`, which the component sets itself when it is installed: the value written
+    // would be lost without a word. Null for a field that the file may give.
+    virtual const char* WhyNotWritten(std::string_view /*field*/) const { return nullptr; }
 
     // Once, when the object is first active. All that become active together wake before any of them is enabled.
     virtual void OnWake() {}

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/scene/References.h"
+#include "engine/scene/Tags.h"
 #include "engine/scene/World.h"
 
 namespace {
@@ -20,16 +21,37 @@ void RejectNull(const DataNode& entry) {
     if (entry.IsNull()) entry.Fail("there is nothing to drop; write {} for an entry with no fields");
 }
 
+void RefuseUnknownKey(const DataNode& entry) {
+    constexpr std::string_view kProperties[] = {"name",     "tag",      "layer", "active",
+                                                "position", "rotation", "scale", "children"};
+    const std::string& key = entry.Key();
+    if (!IsComponentKey(key) && !KeyHandlers().contains(key) &&
+        std::ranges::find(kProperties, key) == std::end(kProperties))
+        entry.Fail("unknown field");
+}
+
 void ReadProperty(SceneObject& object, const DataNode& entry) {
     const std::string& key = entry.Key();
     if (key == "name") return ReadInto(entry, object.name);
-    if (key == "tag") return ReadInto(entry, object.tag);
+    if (key == "tag") return Tags::Check(entry), ReadInto(entry, object.tag);
     if (key == "layer") return ReadInto(entry, object.layer);
     if (key == "active") return object.SetActive(entry.As<bool>());
     if (key == "position") return object.SetPlacedPosition(entry.As<Vec3>());
     if (key == "rotation") return object.SetLocalEuler(entry.As<Vec3>());
     if (key == "scale") return object.SetLocalScale(entry.As<Vec3>());
-    if (key != "children" && !IsComponentKey(key) && !KeyHandlers().contains(key)) entry.Fail("unknown field");
+    RefuseUnknownKey(entry);
+}
+
+const ComponentType& TypeOf(const DataNode& entry) {
+    RejectNull(entry);
+    const ComponentType* type = ComponentType::Find(std::string_view(entry.Key()).substr(0, entry.Key().find('#')));
+    if (!type) entry.Fail("unknown component");
+    return *type;
+}
+
+void RefuseUnknownField(const ComponentType& type, const DataNode& entry) {
+    if (!type.FindField(entry.Key()) && entry.Key() != "enabled")
+        entry.Fail(fmt::format("{} has no such field", type.name));
 }
 
 struct ComponentEntry {
@@ -43,11 +65,8 @@ std::vector<ComponentEntry> ListComponents(const DataNode& node) {
     std::vector<ComponentEntry> entries;
     for (const DataNode& entry : node.Entries()) {
         if (!IsComponentKey(entry.Key())) continue;
-        RejectNull(entry);
-        const std::size_t hash = entry.Key().find('#');
-        const bool isExtra = hash != std::string::npos;
-        const ComponentType* type = ComponentType::Find(std::string_view(entry.Key()).substr(0, hash));
-        if (!type) entry.Fail("unknown component");
+        const ComponentType* type = &TypeOf(entry);
+        const bool isExtra = entry.Key().find('#') != std::string::npos;
 
         const auto replaced = std::ranges::find_if(
             entries, [&](const ComponentEntry& other) { return !isExtra && !other.isExtra && type->IsA(*other.type); });
@@ -78,8 +97,29 @@ std::unique_ptr<SceneObject> ObjectBuilder::Build(const DataNode& node, std::str
     ObjectBuilder builder;
     builder.Shape(*object, node);
     for (const auto& [component, fields] : builder.pending) ReadFields(*component, fields);
-    for (const PendingFields& read : builder.pending) CheckAt(read.fields, [&] { read.component->Validate(); });
+    for (const PendingFields& read : builder.pending) {
+        CheckAt(read.fields, [&] { read.component->Validate(); });
+        for (const DataNode& field : read.fields.Entries()) {
+            if (const char* reason = read.component->WhyNotWritten(field.Key())) field.Fail(reason);
+        }
+    }
     return object;
+}
+
+void ObjectBuilder::CheckKeys(const DataNode& node) {
+    for (const DataNode& entry : node.Entries()) {
+        RefuseUnknownKey(entry);
+        if (entry.Key() == "tag") Tags::Check(entry);
+        if (!IsComponentKey(entry.Key())) continue;
+        const ComponentType& type = TypeOf(entry);
+        for (const DataNode& field : entry.Entries()) RefuseUnknownField(type, field);
+    }
+    const DataNode* children = node.Find("children");
+    if (!children) return;
+    for (const DataNode& child : children->Entries()) {
+        RejectNull(child);
+        CheckKeys(child);
+    }
 }
 
 void ObjectBuilder::Shape(SceneObject& object, const DataNode& node) {
@@ -112,12 +152,11 @@ void ObjectBuilder::AddComponents(SceneObject& object, const DataNode& node) {
 void ObjectBuilder::ReadFields(Component& component, const DataNode& fields) {
     const ReferenceScope scope(component.Object());
     for (const DataNode& entry : fields.Entries()) {
+        RefuseUnknownField(component.Type(), entry);
         if (const ComponentField* field = component.Type().FindField(entry.Key())) {
             field->kind->read(entry, field->address(component));
-        } else if (entry.Key() == "enabled") {
-            ReadInto(entry, component.enabled);
         } else {
-            entry.Fail(fmt::format("{} has no such field", component.Type().name));
+            ReadInto(entry, component.enabled);
         }
     }
 }

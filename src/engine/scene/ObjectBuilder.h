@@ -19,6 +19,9 @@ public:
 
     // Throws DataError.
     static std::unique_ptr<SceneObject> Build(const DataNode& node, std::string name);
+    // Refuses an unknown property, component, field or tag as Build would, but makes nothing and reads no value, so
+    // that start-up can look over every scene and template. Throws DataError.
+    static void CheckKeys(const DataNode& node);
     // Copies the registered fields of the registered components.
     static std::unique_ptr<SceneObject> Copy(const SceneObject& source);
     static SceneObject& Enter(std::unique_ptr<SceneObject> object, SceneObject* parent);

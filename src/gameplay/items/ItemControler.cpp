@@ -85,10 +85,10 @@ void ItemControler::MeetCollectors() {
     for (const auto& collector : myPhysic2DController->colliderNeedToCheck) {
         if (!collector || !collector->IsActive() || !myPhysic2DController->myCollider->IsOverLap(*collector)) continue;
         const SceneObject& owner = collector->Object();
-        if (owner.HasTag("Player")) {
+        if (owner.HasTag(Constant::tagPlayer)) {
             PcPlayerControler* ship = PcPlayerManager::CurrentShip();
             if (ship && !ship->IsDead()) return XuLyAnItem(*ship);
-        } else if (owner.HasTag("MagnetAura") && state != State::absorbed && IsGold(id)) {
+        } else if (owner.HasTag(Constant::tagMagnetAura) && state != State::absorbed && IsGold(id)) {
             return SetUpAbsorbed(*owner.Parent());
         }
     }

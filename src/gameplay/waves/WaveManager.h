@@ -37,7 +37,9 @@ public:
     void OnWake() override;
     void Validate() const override;
 
-    static inline Vec3 monsterScale{2};
+    // The remote monster_scale's default, at which a monster in battle has the scale that its template gives.
+    static constexpr float kUsualMonsterScale = 2;
+    static inline Vec3 monsterScale{kUsualMonsterScale};
 
     int currentWaveIndex = 1;
     bool isPaused = false;

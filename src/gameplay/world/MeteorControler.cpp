@@ -3,6 +3,7 @@
 #include "combat/bullets/BulletInfo.h"
 #include "combat/ship/PcPlayerControler.h"
 #include "combat/ship/PcPlayerManager.h"
+#include "core/Constant.h"
 #include "core/audio/AudioManager.h"
 #include "core/catalogues/DataAudioList.h"
 #include "data/DataManager.h"
@@ -44,7 +45,9 @@ std::optional<float> ShipX() {
     return ship ? std::optional(ship->Position().x) : std::nullopt;
 }
 
-bool IsTeamFire(const SceneObject& object) { return object.HasTag("BulletOfPlayer") || object.HasTag("BulletOfPet"); }
+bool IsTeamFire(const SceneObject& object) {
+    return object.HasTag(Constant::tagBulletOfPlayer) || object.HasTag(Constant::tagBulletOfPet);
+}
 
 bool CanDestroyMeteor(const SceneObject& shape) {
     const BulletInfo* bullet = shape.Parent() ? shape.Parent()->Get<BulletInfo>() : nullptr;
@@ -137,15 +140,15 @@ void MeteorControler::ResetData() {
 
 void MeteorControler::OnContact(Shape& other) {
     const SceneObject& toucher = other.Object();
-    if (toucher.HasTag("SpeedUpAura")) {
+    if (toucher.HasTag(Constant::tagSpeedUpAura)) {
         if (ExplosionManager* explosions = ExplosionManager::GetInstance()) {
             explosions->CreateExplosion(effDie, placeEffDestroy->Position(), 0);
         }
         Shatter();
-    } else if ((IsTeamFire(toucher) || toucher.HasTag("Explosion")) && CanDestroyMeteor(toucher)) {
+    } else if ((IsTeamFire(toucher) || toucher.HasTag(Constant::tagExplosion)) && CanDestroyMeteor(toucher)) {
         ShowDestruction();
         Shatter();
-    } else if (toucher.HasTag("Player")) {
+    } else if (toucher.HasTag(Constant::tagPlayer)) {
         if (Survivor* survivor = toucher.GetInParents<Survivor>()) survivor->Die();
     }
 }

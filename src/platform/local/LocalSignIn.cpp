@@ -30,6 +30,11 @@ ProviderEntry ProviderNamed(const std::string& name) {
     return Resources::Document("Data", "LocalAccounts").Require(name).As<ProviderEntry>();
 }
 
+[[maybe_unused]] const bool kReadAtStart = Resources::AddReader([] {
+    for (const DataNode& provider : Resources::Document("Data", "LocalAccounts").Entries())
+        provider.As<ProviderEntry>();
+});
+
 }  // namespace
 
 void LocalSignIn::SignIn(Prompt prompt, Callback<const SignInResult&> answer) {

@@ -21,6 +21,12 @@ BOOST_DESCRIBE_STRUCT(Request, (), (id, from, type, object, message, created))
 
 const DataNode& Data() { return Resources::Document("Data", "LocalFriends"); }
 
+[[maybe_unused]] const bool kReadAtStart = Resources::AddReader([] {
+    Data().AllowOnly({"friends", "requests"});
+    LocalSocialGraph::Friends();
+    Data().Require("requests").As<std::vector<Request>>();
+});
+
 SocialResult Reply(const json& value) { return {.text = value.dump()}; }
 
 std::optional<PlayerAccount> FindFriend(std::string_view id) {

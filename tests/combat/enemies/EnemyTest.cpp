@@ -176,6 +176,19 @@ TEST_F(EnemyTest, TheTutorialsFirstMonsterPacesUntilItIsShot) {
     EXPECT_EQ(ItemsOnField(), 0);
 }
 
+// Installation sets a monster's hit points and its scale: the one may not be written, and the other counts.
+TEST_F(EnemyTest, WhatInstallationSetsIsRefusedInAFileOrCounts) {
+    EXPECT_THAT(DataErrorOf([&] { Define("extends: Monsters/Mini0\nMonsterControler: {baseHp: 40}").Prototype(); }),
+                testing::HasSubstr(".yaml:2: baseHp: an unarmoured monster's hit points are its mode's monsterHP"));
+    EXPECT_EQ(DataErrorOf([&] { Define("extends: Monsters/Armored\nMonsterControler: {baseHp: 7}").Prototype(); }), "");
+
+    const Template big = Define("extends: Monsters/Mini0\nscale: 3");
+    EXPECT_EQ(EnterField(big.Path()).Object().LocalScale(), Vec3(3));
+    WaveManager::monsterScale = Vec3(3);
+    EXPECT_EQ(EnterField("Monsters/Mini0").Object().LocalScale(), Vec3(3));
+    EXPECT_EQ(EnterField(big.Path()).Object().LocalScale(), Vec3(4.5f));
+}
+
 TEST_F(EnemyTest, RemoteValuesTurnBodyPiecesOnAndFiresOff) {
     LocalFiles::WriteText("remote-config.json", R"({"show_body_explosion": "True", "have_fire_on_obstacle": 0})");
     StartIn("children: {}");

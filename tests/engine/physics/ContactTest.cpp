@@ -3,12 +3,17 @@
 #include "engine/physics/Contacts.h"
 #include "engine/pool/Pool.h"
 #include "engine/scene/Registration.h"
+#include "engine/scene/Tags.h"
 #include "support/WorldTest.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
+
+// The roles that these tests play with.
+constexpr const char* kRoles[] = {"a", "b", "beside", "bullet", "far", "first", "near", "second", "wall", "x"};
+[[maybe_unused]] const bool kRolesKnown = Tags::Add(kRoles);
 
 std::vector<std::string> journal;
 

@@ -59,7 +59,7 @@ children: {Kept: {Probe: {number: 9}}, Dropped: ~, Added: {extends: Plain}}
 TEST_F(TemplateTest, MistakesNameFileLineAndField) {
     Resources::Define("Templates", "Circle", "extends: Circle");
     const std::pair<const char*, const char*> cases[] = {
-        {"tag: a\npositon: [0, 0, 0]", ".yaml:2: positon: unknown field"},
+        {"name: a\npositon: [0, 0, 0]", ".yaml:2: positon: unknown field"},
         {"Prob: {}", ".yaml:1: Prob: unknown component"},
         {"Probe:\n  numbr: 1", ".yaml:2: numbr: Probe has no such field"},
         {"Probe:\n  number: 1.5", ".yaml:2: number: '1.5' is not a whole number"},
@@ -69,8 +69,10 @@ TEST_F(TemplateTest, MistakesNameFileLineAndField) {
         {"Probe:\n  onPoke: Explode", ".yaml:2: onPoke: no component offers 'Explode'"},
         {"Probe:\n  onPoke: Add(two)", ".yaml:2: onPoke: 'two' is not a whole number"},
         {"position: [1, 2]", ".yaml:1: position: expected 3 entries"},
-        {"tag: a\ntag: b", ".yaml:2: tag: is given twice"},
-        {"tag: a\n\nchildren: {A: ]", ".yaml:3: "},
+        {"name: a\nname: b", ".yaml:2: name: is given twice"},
+        {"name: a\n\nchildren: {A: ]", ".yaml:3: "},
+        {"children:\n  Body: {tag: Enemey}", ".yaml:2: tag: 'Enemey' is not a role that the game knows: "},
+        {"SphereShape: {hears: [Player,\n  Playr]}", ".yaml:2: hears: 'Playr' is not a role"},
         {"extends: Circle", "Circle.yaml:1: extends: Templates/Circle.yaml extends itself"},
     };
     for (const auto& entry : cases) {

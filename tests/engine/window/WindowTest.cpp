@@ -82,4 +82,20 @@ children:
     EXPECT_EQ(Screen::Size(), Vec2(270, 480));
 }
 
+// As at the start, rather than leave the player with a game that has lost a part of itself.
+TEST_F(WindowTest, AnExceptionInPlayEndsTheGameWithItsMessage) {
+    Resources::Define("Scenes", "Test",
+                      "children: {Canvas: {extends: Kit/Canvas, children: {Button: {extends: Kit/Button}}}}");
+    GameHost game({.windowed = true, .dataFolder = dataFolder, .scene = "Test"});
+    Button& button = *World::Find<Button>();
+    button.CallAfter(0.5f, {&button, [] { throw std::runtime_error("a mistake met in play"); }});
+    button.CallAfter(10, {&button, [] { Engine::RequestQuit(); }});
+    EXPECT_THROW(
+        try { game.Play(); } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "a mistake met in play");
+            throw;
+        },
+        std::runtime_error);
+}
+
 }  // namespace

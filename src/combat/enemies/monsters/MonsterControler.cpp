@@ -34,12 +34,23 @@ constexpr std::array kHitTriggers{"Hit0", "Hit1", "Hit2"};
 
 std::string_view MonsterControler::PoolName() const { return Constant::poolNameMonster; }
 
+void MonsterControler::OnWake() {
+    EnemyControler::OnWake();
+    authoredScale = Object().LocalScale();
+}
+
 void MonsterControler::Install(int newHpLevel, int newAtkLevel) {
     const GamePlayManager* battle = GamePlayManager::GetInstance();
     if (battle && !hasArmor) baseHp = battle->currentGamePlayInfo().monsterHP;
     EnemyControler::Install(newHpLevel, newAtkLevel);
     InstallWalk(drift, ScaledByLevel(baseMoveSpeed, percentIncreaseMoveSpeedPerLevel, atkLevel));
-    Object().SetLocalScale(WaveManager::monsterScale);
+    Object().SetLocalScale(authoredScale * WaveManager::monsterScale / WaveManager::kUsualMonsterScale);
+}
+
+const char* MonsterControler::WhyNotWritten(std::string_view field) const {
+    if (field == "baseHp" && !hasArmor)
+        return "an unarmoured monster's hit points are its mode's monsterHP; with hasArmor: true it keeps its own";
+    return EnemyControler::WhyNotWritten(field);
 }
 
 void MonsterControler::Run() {
@@ -58,7 +69,7 @@ void MonsterControler::SetUpMove() {
 }
 
 void MonsterControler::SetUpHit(Shape& other) {
-    if (other.HasTag("SpeedUpAura")) {
+    if (other.HasTag(Constant::tagSpeedUpAura)) {
         drift.Stop();
         if (shadow) shadow->SetActive(false);
         return KnockAside(other);

@@ -26,8 +26,11 @@ public:
         treasure, miniMonster00, miniMonster01, superArmoredMonster)
     // clang-format on
 
-    // An unarmoured monster takes its base hit points from the battle's mode.
+    // An unarmoured monster takes its base hit points from the battle's mode, so its file may not give them. The
+    // remote monster_scale resizes every monster in proportion to the scale of its template.
     void Install(int newHpLevel, int newAtkLevel) override;
+    const char* WhyNotWritten(std::string_view field) const override;
+    void OnWake() override;
     void Run() override;
     std::string_view PoolName() const override;
     using EnemyControler::SetUpHit;
@@ -57,4 +60,5 @@ private:
     void CountInBattle(GamePlayManager& battle) const;
 
     FieldDrift drift;
+    Vec3 authoredScale{1};  // Its template's, which it wakes with.
 };

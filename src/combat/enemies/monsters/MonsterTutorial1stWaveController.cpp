@@ -1,5 +1,6 @@
 #include "combat/enemies/monsters/MonsterTutorial1stWaveController.h"
 
+#include "core/Constant.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Shape.h"
 #include "engine/physics/WalkingAgent.h"
@@ -25,7 +26,7 @@ void MonsterTutorial1stWaveController::SetUpMove() {
 }
 
 void MonsterTutorial1stWaveController::SetUpHit(Shape& other) {
-    if (other.HasTag("SpeedUpAura")) navMeshAgent->Stop();
+    if (other.HasTag(Constant::tagSpeedUpAura)) navMeshAgent->Stop();
     MonsterControler::SetUpHit(other);
 }
 

@@ -1,5 +1,6 @@
 #include "combat/enemies/obstacles/ObstacleController.h"
 
+#include "core/Constant.h"
 #include "core/analytics/FirebaseInit.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Shape.h"
@@ -36,7 +37,7 @@ Routine ObstacleController::Move() {
 bool ObstacleController::HasLeftField() const { return Position().z <= StaticObj::FieldBottom() - kEndBelowField; }
 
 void ObstacleController::SetUpHit(Shape& other) {
-    if (other.HasTag("SpeedUpAura")) {
+    if (other.HasTag(Constant::tagSpeedUpAura)) {
         KnockAside(other);
     } else {
         EnemyControler::SetUpHit(other);

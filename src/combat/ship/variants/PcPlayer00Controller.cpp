@@ -1,5 +1,6 @@
 #include "combat/ship/variants/PcPlayer00Controller.h"
 
+#include "core/Constant.h"
 #include "core/analytics/FirebaseInit.h"
 #include "engine/core/ParseNumber.h"
 #include "engine/physics/Shape.h"
@@ -18,9 +19,9 @@ bool CanDieByCrate() {
 }  // namespace
 
 void PcPlayer00CheckCollider::XuLyVaCham(Shape& other) {
-    if (other.HasTag("Item")) {
+    if (other.HasTag(Constant::tagItem)) {
         pcPlayerController->OnCollectDrone(other.Object());
-    } else if (IsLethal(other) || (other.HasTag("Crate") && CanDieByCrate())) {
+    } else if (IsLethal(other) || (other.HasTag(Constant::tagCrate) && CanDieByCrate())) {
         pcPlayerController->hits().SetUpHit(&other);
     }
 }

@@ -36,13 +36,14 @@ Sighting OutlineOf(const Shape& shape) {
 
 Sighting OutlineOfShip(const SceneObject& ship) {
     for (const Shape* shape : ship.GetAllInChildren<Shape>()) {
-        if (shape->HasTag("Player") && shape->IsRunning()) return OutlineOf(*shape);
+        if (shape->HasTag(Constant::tagPlayer) && shape->IsRunning()) return OutlineOf(*shape);
     }
     return {.center = OnField(ship.Position()), .halfSize = Vec2{1}};
 }
 
 bool Hurts(const Shape& shape) {
-    return shape.HasTag("Enemy") || shape.HasTag("Crate") || shape.HasTag("Meteor") || shape.HasTag("BulletOfEnemy");
+    return shape.HasTag(Constant::tagEnemy) || shape.HasTag(Constant::tagCrate) || shape.HasTag(Constant::tagMeteor) ||
+           shape.HasTag(Constant::tagBulletOfEnemy);
 }
 
 // From its warning until it has gone by.
@@ -52,7 +53,7 @@ bool IsStillToCome(const MeteorControler& meteor, const Sighting& ship) {
 
 // What a boss throws can be shot down, but a player gets out of its way.
 bool IsMissile(const Shape& shape, const EnemyControler& enemy) {
-    return shape.HasTag("BulletOfEnemy") || enemy.Get<Boss01SummoningObjectController>();
+    return shape.HasTag(Constant::tagBulletOfEnemy) || enemy.Get<Boss01SummoningObjectController>();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Tags.h"
 #include "engine/scene/Template.h"
 #include "gameplay/survivors/weapons/SurvivorAttack.h"
 
@@ -14,7 +15,7 @@ class MissileLauncher : public SurvivorAttack {
 
     Template missile;
     std::string poolNameOfMissile;
-    std::vector<std::string> listTagOfTarget;
+    TagList listTagOfTarget;
     int numMissilePerFire = 1;
     float speedOfMissile = 5;
     float rotSpeedOfMissile = 50;  // Degrees a second; 0 turns at once.

@@ -45,10 +45,14 @@ nlohmann::ordered_json LineUp(const ScoreRules& rules, const RivalSettings& sett
     return team;
 }
 
+RivalSettings Settings() { return Resources::Document("Data", "LocalRivals").As<RivalSettings>(); }
+
+[[maybe_unused]] const bool kReadAtStart = Resources::AddReader([] { Settings(); });
+
 }  // namespace
 
 std::vector<ScoreEntry> RivalsOf(const ScoreRules& rules, int league, int week) {
-    const auto settings = Resources::Document("Data", "LocalRivals").As<RivalSettings>();
+    const RivalSettings settings = Settings();
     RandomStream chance(league + (league == rules.TopLeague() ? week : 0));
     std::vector<std::string> unusedNames = settings.names;
 
