@@ -1,8 +1,7 @@
 #include "platform/local/LocalDevice.h"
 
-#include <SDL.h>
-
 #include "engine/core/Log.h"
+#include "engine/window/Desktop.h"
 #include "platform/http/WebText.h"
 #include "platform/local/support/Journal.h"
 #include "platform/local/support/LocalFiles.h"
@@ -26,8 +25,9 @@ std::string LocalDevice::Id() {
 
 void LocalDevice::OpenAddress(const std::string& address) {
     Journal::Append("addresses.log", address);
-    if (opensAddresses && WebText::IsWebAddress(address) && SDL_OpenURL(address.c_str()) != 0)
-        Log::Warning("Cannot open {}: {}", address, SDL_GetError());
+    if (!opensAddresses || !WebText::IsWebAddress(address)) return;
+    if (const std::string problem = Desktop::OpenAddress(address); !problem.empty())
+        Log::Warning("Cannot open {}: {}", address, problem);
 }
 
 bool LocalDevice::IsGameCovered() const { return SimulatedScreen::IsAnyShowing(); }
