@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/text/TextLayout.h"
 
@@ -15,6 +16,8 @@ public:
     std::string PlainText() const { return rich ? StripTags(text) : text; }
     // The size that the text takes at full size, outline included, when wrapped at that width.
     Vec2 Measure(float width = INFINITY) const;
+    // Where each line's glyphs are drawn in a box, outline included: from the baseline's descent to the ascent.
+    std::vector<Rect> InkLines(const Rect& box) const;
 
     std::string text;
     Color color;

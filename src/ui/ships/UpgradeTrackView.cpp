@@ -1,6 +1,7 @@
 #include "ui/ships/UpgradeTrackView.h"
 
 #include "core/widgets/NoticeBadgeController.h"
+#include "core/widgets/PriceTag.h"
 #include "data/DataManager.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/Text.h"
@@ -12,7 +13,7 @@ REGISTER_COMPONENT(UpgradeTrackView, FIELDS(btnUpgrade, txtLevel, txtCoin, maxCo
 void UpgradeTrackView::Show(int level, int maxLevel, int price) {
     const bool isMaxed = level >= maxLevel;
     txtLevel->text = fmt::format("Lv {}/{}", level, maxLevel);
-    txtCoin->text = price > 0 ? std::to_string(price) : "Free";
+    txtCoin->text = PriceText(price);
     btnUpgrade->SetActive(!isMaxed);
     maxContainer->SetActive(isMaxed);
     NoticeBadgeController::SetBadgeOnPanel(*btnUpgrade, !isMaxed && Profile().mineral >= price);

@@ -171,6 +171,16 @@ TEST_F(HangarTest, ThePreviewRunsEveryDroneOutsideABattleAndOnlyWhileTheHangarIs
     Play("expect-no /Preview/Team");
 }
 
+// The first step of the first ship costs nothing. The hangar's slot only points to the ships screen, in its words.
+TEST_F(HangarTest, TheAmmoSlotOffersTheFreeStepAsTheShipsScreenDoesAndBuysNothing) {
+    OpenUnlockedHangar();
+    Play("expect \"Free\"\nexpect \"Sold on the Ships screen\"\ntap \"Free\"\nwait 0.5");
+    EXPECT_EQ(Profile().shipData().currentShipDetail()->bulletLevel, 1);
+    EXPECT_EQ(Profile().mineral, kGold);
+    Tap({"Ships"});
+    Play("expect \"Free\"");
+}
+
 TEST_F(HangarTest, ConsumablesAreSoldUpToNinetyNineAndOnlyForGoldInHand) {
     Stock(Consumable::finalDash) = 98;
     OpenUnlockedHangar();
