@@ -46,9 +46,12 @@ struct Constant {
     static constexpr const char* tagSpeedUpAura = "SpeedUpAura";
     static constexpr const char* tagMagnetAura = "MagnetAura";
     static constexpr const char* tagWallBottom = "WallBottom";
+    // For the layout check: a badge's texts are its own, and a pointer lies over what it points at on purpose.
+    static constexpr const char* tagBadge = "Badge";
+    static constexpr const char* tagPointer = "Pointer";
     static constexpr std::array kTags{tagEnemy,          tagPlayer,      tagMeteor,        tagCrate,   tagItem,
                                       tagBulletOfPlayer, tagBulletOfPet, tagBulletOfEnemy, tagMissile, tagExplosion,
-                                      tagSpeedUpAura,    tagMagnetAura,  tagWallBottom};
+                                      tagSpeedUpAura,    tagMagnetAura,  tagWallBottom,    tagBadge,   tagPointer};
 
     static constexpr const char* poolNameExplosion = "Explosions";
     static constexpr const char* poolNameBoss = "Bosses";

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/Constant.h"
 #include "devtools/driver/Driver.h"
 #include "devtools/driver/LayoutCheck.h"
 #include "engine/canvas/Canvas.h"
@@ -32,7 +33,7 @@ const SceneObject* TaggedAbove(const SceneObject& object, std::string_view tag) 
     return nullptr;
 }
 
-const SceneObject* BadgeOf(const SceneObject& object) { return TaggedAbove(object, "Badge"); }
+const SceneObject* BadgeOf(const SceneObject& object) { return TaggedAbove(object, Constant::tagBadge); }
 
 std::uintptr_t FamilyOf(const SceneObject& object) {
     if (const SceneObject* badge = BadgeOf(object)) return reinterpret_cast<std::uintptr_t>(badge);
@@ -145,7 +146,7 @@ private:
                               FamilyOf(object)});
         } else if (IsBackdrop(image, state, rect)) {
             ++layer;
-        } else if (alpha >= kOpaque && !image.additive && !TaggedAbove(object, "Pointer")) {
+        } else if (alpha >= kOpaque && !image.additive && !TaggedAbove(object, Constant::tagPointer)) {
             pieces.push_back(
                 {Kind::cover, PathOf(object), {Shrunk(seen, kArtMargin)}, state.clip, seen, layer, FamilyOf(object)});
         }
