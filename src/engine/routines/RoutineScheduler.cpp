@@ -56,12 +56,21 @@ public:
         ++waitCount;
     }
 
-    Pass AwaitedPass() const { return pass; }
+    // None while a call is awaited: a call may move the routine on to a wait of any pass, outside the scheduler.
+    std::optional<Pass> AwaitedPass() const {
+        return wait.kind == Wait::Kind::Call ? std::nullopt : std::optional(pass);
+    }
     const void* InnermostFrame() const { return innermostFrame.address(); }
+    unsigned WaitNumber() const { return waitCount; }
 
     void ResumeIfDue(Pass current) {
         if (pass != current || !IsAlive() || begunInPass == PassNumber(pass)) return;
         if (!Guarded([this] { IsWaitOver() ? RunToNextWait() : void(); })) Stop();
+    }
+
+    void ResumeFromCall(unsigned awaitedWait) {
+        if (!IsAlive() || wait.kind != Wait::Kind::Call || waitCount != awaitedWait) return;
+        if (!Guarded([this] { RunToNextWait(); })) Stop();
     }
 
     void RunToNextWait() {
@@ -92,6 +101,7 @@ private:
             case Wait::Kind::RealTime: return Time::Real() >= dueTime;
             case Wait::Kind::Condition: return wait.test(wait.testState);
             case Wait::Kind::Ending: return !wait.ending;
+            case Wait::Kind::Call: return false;
             default: return true;
         }
     }
@@ -114,7 +124,7 @@ constexpr std::size_t kUsualFrameSize = 128;
 struct Scheduled {
     std::unique_ptr<RoutineTask> task;
     Handle<RoutineTask> alive = task.get();
-    std::optional<Pass> awaited;  // Unknown until a pass has looked.
+    std::optional<Pass> awaited;  // Unknown until a pass has looked, and while a call is awaited.
 };
 
 // Never destroyed: at exit the routines' variables may refer to objects that have already gone.
@@ -125,6 +135,17 @@ std::vector<Scheduled>& tasks = *new std::vector<Scheduled>;
 void Routine::await_suspend(Frame caller) { caller.promise().task->Push(std::move(*this)); }
 
 void Wait::await_suspend(Routine::Frame caller) const { caller.promise().task->BeginWait(*this); }
+
+void CallWait::Begin(Routine::Frame caller) {
+    RoutineTask& waiting = *caller.promise().task;
+    waiting.BeginWait({Wait::Kind::Call});
+    task = &waiting;
+    waitNumber = waiting.WaitNumber();
+}
+
+void CallWait::Resume() const {
+    if (RoutineTask* waiting = task) waiting->ResumeFromCall(waitNumber);
+}
 
 RoutineHandle::RoutineHandle(RoutineTask* task) : task(task) {}
 
