@@ -4,6 +4,7 @@
 #include "combat/guns/GunControler.h"
 #include "core/helpers/Animator_Extension.h"
 #include "engine/animation/Animator.h"
+#include "engine/routines/NextEvent.h"
 #include "engine/scene/Registration.h"
 
 REGISTER_COMPONENT(RoamingBossController,
@@ -26,23 +27,20 @@ void RoamingBossController::Install(int newHpLevel, int newAtkLevel) {
     gunOnMiddleControler->SetParentOfBullet(Object().Parent());
 }
 
-void RoamingBossController::SetUpIntro() {
+void RoamingBossController::SetUpIntro() { StartRoutine(Fight()); }
+
+Routine RoamingBossController::Fight() {
     const float targetZ = rdRangeMoveY.Draw();
     animator->SetBool("Walking", true);
-    Tween::MoveZ(Object(), targetZ, std::abs(Position().z - targetZ) / introSpeed)
-        .With(Ease::OutQuad)
-        .Then({this, &RoamingBossController::BeginFight});
-}
-
-void RoamingBossController::BeginFight() {
+    co_await Tween::MoveZ(Object(), targetZ, std::abs(Position().z - targetZ) / introSpeed).With(Ease::OutQuad);
     canBeDamaged = true;
-    MoveToRandomPosition();
-}
-
-void RoamingBossController::MoveToRandomPosition() {
-    if (state == State::die) return;
-    animator->SetBool("Walking", true);
-    MoveToRandomPoint(rdRangeMoveX, rdRangeMoveY, speed).Then({this, &RoamingBossController::BeginAttack});
+    // Dying stops this routine.
+    while (true) {
+        animator->SetBool("Walking", true);
+        co_await MoveToRandomPoint(rdRangeMoveX, rdRangeMoveY, speed);
+        BeginAttack();
+        co_await NextEvent(AnimShotFinished);
+    }
 }
 
 void RoamingBossController::BeginAttack() { animator->SetTrigger("Shot"); }
