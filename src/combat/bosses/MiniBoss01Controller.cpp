@@ -41,8 +41,6 @@ Routine MiniBoss01Controller::HopAbout() {
         co_await MoveToRandomPoint(rdRangeMoveX, rdRangeMoveY, hopSpeed);
         animator->SetTrigger("Shot");
         co_await NextEvent(fired);
-        // The next hop starts in the frame after the shot.
-        co_await NextFrame();
     }
 }
 

@@ -29,17 +29,25 @@ void RoamingBossController::Install(int newHpLevel, int newAtkLevel) {
 
 void RoamingBossController::SetUpIntro() { StartRoutine(Fight()); }
 
+// Each wait ends inside the call that ends it, as a tween's completion or an animation's event would call an operation,
+// so that every step of the fight keeps its moment in the frame.
 Routine RoamingBossController::Fight() {
+    NextEvent<> walkedIn(OnCall::atOnce);
     const float targetZ = rdRangeMoveY.Draw();
     animator->SetBool("Walking", true);
-    co_await Tween::MoveZ(Object(), targetZ, std::abs(Position().z - targetZ) / introSpeed).With(Ease::OutQuad);
+    Tween::MoveZ(Object(), targetZ, std::abs(Position().z - targetZ) / introSpeed)
+        .With(Ease::OutQuad)
+        .Then(walkedIn.Listener());
+    co_await walkedIn;
     canBeDamaged = true;
     // Dying stops this routine.
     while (true) {
+        NextEvent<> arrived(OnCall::atOnce);
         animator->SetBool("Walking", true);
-        co_await MoveToRandomPoint(rdRangeMoveX, rdRangeMoveY, speed);
+        MoveToRandomPoint(rdRangeMoveX, rdRangeMoveY, speed).Then(arrived.Listener());
+        co_await arrived;
         BeginAttack();
-        co_await NextEvent(AnimShotFinished);
+        co_await NextEvent(AnimShotFinished, OnCall::atOnce);
     }
 }
 

@@ -53,7 +53,7 @@ private:
 
 // What a routine is waiting for. Made by the functions below.
 struct [[nodiscard]] Wait {
-    enum class Kind { Frame, GameTime, RealTime, Condition, Ending, FixedStep, EndOfFrame, Call };
+    enum class Kind { Frame, GameTime, RealTime, Condition, Ending, FixedStep, EndOfFrame, Call, CallAtOnce };
 
     Kind kind = Kind::Frame;
     double seconds = 0;
@@ -91,13 +91,19 @@ private:
     Condition condition;
 };
 
-// A wait that a call ends rather than the scheduler: what NextEvent is made of.
+// Where a routine that awaits a call goes on.
+enum class OnCall {
+    atItsTurn,  // Among the routines, in that frame or the next, as if the call had made a condition true.
+    atOnce,     // Inside the call, as an operation that the call named would run.
+};
+
+// A wait that a call ends: what NextEvent is made of.
 class CallWait {
 public:
     // From an awaitable's await_suspend: the routine waits until Resume.
-    void Begin(Routine::Frame caller);
-    // Runs the routine to its next wait at once, inside this call, if it is still waiting here and has not been
-    // stopped. The awaitable may be gone when this returns.
+    void Begin(Routine::Frame caller, OnCall resumes);
+    // Ends the wait, if the routine is still in it and has not been stopped. At once, it runs the routine to its next
+    // wait inside this call, and the awaitable may be gone when this returns.
     void Resume() const;
 
 private:

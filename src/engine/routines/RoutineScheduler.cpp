@@ -53,12 +53,13 @@ public:
         pass = PassOf(wait.kind);
         begunInPass = PassNumber(pass);
         dueTime = wait.seconds - kTimeTolerance + (wait.kind == Wait::Kind::RealTime ? Time::Real() : Time::Now());
+        isCalled = false;
         ++waitCount;
     }
 
-    // None while a call is awaited: a call may move the routine on to a wait of any pass, outside the scheduler.
+    // None while a call that resumes it at once is awaited: the call may move it on to a wait of any pass.
     std::optional<Pass> AwaitedPass() const {
-        return wait.kind == Wait::Kind::Call ? std::nullopt : std::optional(pass);
+        return wait.kind == Wait::Kind::CallAtOnce ? std::nullopt : std::optional(pass);
     }
     const void* InnermostFrame() const { return innermostFrame.address(); }
     unsigned WaitNumber() const { return waitCount; }
@@ -68,9 +69,10 @@ public:
         if (!Guarded([this] { IsWaitOver() ? RunToNextWait() : void(); })) Stop();
     }
 
-    void ResumeFromCall(unsigned awaitedWait) {
-        if (!IsAlive() || wait.kind != Wait::Kind::Call || waitCount != awaitedWait) return;
-        if (!Guarded([this] { RunToNextWait(); })) Stop();
+    void EndCallWait(unsigned awaitedWait) {
+        if (!IsAlive() || waitCount != awaitedWait) return;
+        if (wait.kind == Wait::Kind::Call) isCalled = true;
+        if (wait.kind == Wait::Kind::CallAtOnce && !Guarded([this] { RunToNextWait(); })) Stop();
     }
 
     void RunToNextWait() {
@@ -101,7 +103,8 @@ private:
             case Wait::Kind::RealTime: return Time::Real() >= dueTime;
             case Wait::Kind::Condition: return wait.test(wait.testState);
             case Wait::Kind::Ending: return !wait.ending;
-            case Wait::Kind::Call: return false;
+            case Wait::Kind::Call: return isCalled;
+            case Wait::Kind::CallAtOnce: return false;
             default: return true;
         }
     }
@@ -109,6 +112,7 @@ private:
     Pass pass = Pass::Frame;
     std::int64_t begunInPass = 0;
     double dueTime = 0;
+    bool isCalled = false;
     Wait wait;
     unsigned waitCount = 0;
     Routine::Frame innermostFrame;
@@ -124,7 +128,7 @@ constexpr std::size_t kUsualFrameSize = 128;
 struct Scheduled {
     std::unique_ptr<RoutineTask> task;
     Handle<RoutineTask> alive = task.get();
-    std::optional<Pass> awaited;  // Unknown until a pass has looked, and while a call is awaited.
+    std::optional<Pass> awaited;  // Unknown until a pass has looked, and while a call may resume it.
 };
 
 // Never destroyed: at exit the routines' variables may refer to objects that have already gone.
@@ -136,15 +140,15 @@ void Routine::await_suspend(Frame caller) { caller.promise().task->Push(std::mov
 
 void Wait::await_suspend(Routine::Frame caller) const { caller.promise().task->BeginWait(*this); }
 
-void CallWait::Begin(Routine::Frame caller) {
+void CallWait::Begin(Routine::Frame caller, OnCall resumes) {
     RoutineTask& waiting = *caller.promise().task;
-    waiting.BeginWait({Wait::Kind::Call});
+    waiting.BeginWait({resumes == OnCall::atOnce ? Wait::Kind::CallAtOnce : Wait::Kind::Call});
     task = &waiting;
     waitNumber = waiting.WaitNumber();
 }
 
 void CallWait::Resume() const {
-    if (RoutineTask* waiting = task) waiting->ResumeFromCall(waitNumber);
+    if (RoutineTask* waiting = task) waiting->EndCallWait(waitNumber);
 }
 
 RoutineHandle::RoutineHandle(RoutineTask* task) : task(task) {}

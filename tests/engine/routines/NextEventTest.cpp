@@ -16,13 +16,19 @@ protected:
     std::vector<int> heard;
 };
 
-Routine HearOnce(Event<int>* event, std::vector<int>* heard) {
-    heard->push_back(co_await NextEvent(*event));
+Routine HearOnce(Event<int>* event, std::vector<int>* heard, OnCall resumes) {
+    heard->push_back(co_await NextEvent(*event, resumes));
     co_await Seconds(1000);
 }
 
-Routine KeepHearing(Event<int>* event, std::vector<int>* heard) {
-    while (true) heard->push_back(co_await NextEvent(*event));
+Routine KeepHearing(Event<int>* event, std::vector<int>* heard, OnCall resumes) {
+    while (true) heard->push_back(co_await NextEvent(*event, resumes));
+}
+
+// Raises the event in the routines' pass, after the routines that were started before it.
+Routine RaiseNextFrame(Event<int>* event, int value) {
+    co_await NextFrame();
+    (*event)(value);
 }
 
 // Answers itself before it awaits the answer, as a service never does.
@@ -36,23 +42,23 @@ Routine AskAndAwait(std::vector<int>* heard) {
 
 template <class Awaited>
 Routine AwaitThenNote(Event<>* event, Awaited then, std::vector<int>* heard) {
-    co_await NextEvent(*event);
+    co_await NextEvent(*event, OnCall::atOnce);
     heard->push_back(1);
     co_await then;
     heard->push_back(2);
 }
 
 Routine ThrowWhenRaised(Event<int>* event) {
-    co_await NextEvent(*event);
+    co_await NextEvent(*event, OnCall::atOnce);
     throw std::runtime_error("broken");
 }
 
-TEST_F(NextEventTest, AnEventResumesItsRoutineAtOnceAndOnlyOnce) {
+TEST_F(NextEventTest, AtOnceAnEventResumesItsRoutineInsideTheCallAndOnlyOnce) {
     std::vector<int> everything;
-    probe.StartRoutine(HearOnce(&raised, &heard));
-    probe.StartRoutine(KeepHearing(&raised, &everything));
+    probe.StartRoutine(HearOnce(&raised, &heard, OnCall::atOnce));
+    probe.StartRoutine(KeepHearing(&raised, &everything, OnCall::atOnce));
     raised(1);
-    EXPECT_THAT(heard, ElementsAre(1)) << "inside the call";
+    EXPECT_THAT(heard, ElementsAre(1));
     EXPECT_THAT(everything, ElementsAre(1)) << "listening again is for the next call";
 
     raised(2);
@@ -60,6 +66,26 @@ TEST_F(NextEventTest, AnEventResumesItsRoutineAtOnceAndOnlyOnce) {
     raised(3);
     EXPECT_THAT(heard, ElementsAre(1));
     EXPECT_THAT(everything, ElementsAre(1, 2, 3));
+}
+
+// As a condition that the call makes true: in the same pass if its turn has not yet come, or else in the next frame's.
+TEST_F(NextEventTest, AtItsTurnAnEventResumesItsRoutineWhereTheRoutinesRunAndOnlyOnce) {
+    std::vector<int> everything;
+    probe.StartRoutine(HearOnce(&raised, &heard, OnCall::atItsTurn));
+    probe.StartRoutine(KeepHearing(&raised, &everything, OnCall::atItsTurn));
+    raised(1);
+    raised(2);
+    EXPECT_THAT(heard, IsEmpty());
+    RunFrames();
+    EXPECT_THAT(heard, ElementsAre(1));
+    EXPECT_THAT(everything, ElementsAre(1));
+
+    probe.StartRoutine(RaiseNextFrame(&raised, 3));
+    RunFrames();
+    EXPECT_THAT(everything, ElementsAre(1));
+    RunFrames();
+    EXPECT_THAT(heard, ElementsAre(1));
+    EXPECT_THAT(everything, ElementsAre(1, 3));
 }
 
 TEST_F(NextEventTest, AnEventResumesNothingOnceItsRoutineHasStopped) {
@@ -71,13 +97,16 @@ TEST_F(NextEventTest, AnEventResumesNothingOnceItsRoutineHasStopped) {
         {"destroyed", [](Probe& owner, RoutineHandle) { owner.Object().DestroyNow(); }},
         {"stopped", [](Probe&, RoutineHandle routine) { routine.Stop(); }},
     };
-    for (const auto& [end, ending] : ends) {
-        Probe& owner = pool.Spawn(pooled).Require<Probe>();
-        ending(owner, owner.StartRoutine(HearOnce(&raised, &heard)));
-        raised(1);
-        RunFrames();
-        raised(2);
-        EXPECT_THAT(heard, IsEmpty()) << end;
+    for (const OnCall resumes : {OnCall::atOnce, OnCall::atItsTurn}) {
+        for (const auto& [end, ending] : ends) {
+            Probe& owner = pool.Spawn(pooled).Require<Probe>();
+            ending(owner, owner.StartRoutine(HearOnce(&raised, &heard, resumes)));
+            raised(1);
+            RunFrames();
+            raised(2);
+            RunFrames();
+            EXPECT_THAT(heard, IsEmpty()) << end;
+        }
     }
 }
 
