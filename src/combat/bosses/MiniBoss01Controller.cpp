@@ -7,6 +7,7 @@
 #include "combat/guns/variants/GunSpreadControler.h"
 #include "core/helpers/Animator_Extension.h"
 #include "engine/animation/Animator.h"
+#include "engine/routines/NextEvent.h"
 #include "engine/scene/Registration.h"
 #include "gameplay/waves/WaveManagerInfo.h"
 
@@ -37,10 +38,9 @@ void MiniBoss01Controller::Run() {
 
 Routine MiniBoss01Controller::HopAbout() {
     for (float hopSpeed = introSpeed;; hopSpeed = speed) {
-        goToNextPos = false;
         co_await MoveToRandomPoint(rdRangeMoveX, rdRangeMoveY, hopSpeed);
         animator->SetTrigger("Shot");
-        co_await Until([this] { return goToNextPos; });
+        co_await NextEvent(fired);
     }
 }
 
@@ -62,7 +62,7 @@ void MiniBoss01Controller::Validate() const {
 
 void MiniBoss01Controller::Shot() {
     gunController->SetUpShot();
-    goToNextPos = true;
+    fired();
 }
 
 void MiniBoss01Controller::OnChangeWhenShipStartUseSpeedUp() {

@@ -4,6 +4,7 @@
 
 #include "combat/bosses/IMiniBossController.h"
 #include "data/config/RandomValue.h"
+#include "engine/core/Event.h"
 #include "gameplay/field/IGamePlayCallbackReceiver.h"
 
 class MiniBoss01Controller : public IMiniBossController, public IGamePlayCallbackReceiver {
@@ -14,7 +15,8 @@ public:
     void Run() override;
     void ResetData() override;
 
-    // The event of the "Shot" animation: fires, and makes the next hop due.
+    // The event of the "Shot" animation: fires, and makes the next hop due. It fires while the mini-boss rushes off
+    // too.
     void Shot();
 
     void Validate() const override;
@@ -37,6 +39,6 @@ private:
     Routine HopAbout();
     void RushOffField();
 
-    bool goToNextPos = true;
+    Event<> fired;
     RoutineHandle hopping;
 };

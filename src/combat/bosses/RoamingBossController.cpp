@@ -4,6 +4,7 @@
 #include "combat/guns/GunControler.h"
 #include "core/helpers/Animator_Extension.h"
 #include "engine/animation/Animator.h"
+#include "engine/routines/NextEvent.h"
 #include "engine/scene/Registration.h"
 
 REGISTER_COMPONENT(RoamingBossController,
@@ -26,23 +27,28 @@ void RoamingBossController::Install(int newHpLevel, int newAtkLevel) {
     gunOnMiddleControler->SetParentOfBullet(Object().Parent());
 }
 
-void RoamingBossController::SetUpIntro() {
+void RoamingBossController::SetUpIntro() { StartRoutine(Fight()); }
+
+// Each wait ends inside the call that ends it, as a tween's completion or an animation's event would call an operation,
+// so that every step of the fight keeps its moment in the frame.
+Routine RoamingBossController::Fight() {
+    NextEvent<> walkedIn(OnCall::atOnce);
     const float targetZ = rdRangeMoveY.Draw();
     animator->SetBool("Walking", true);
     Tween::MoveZ(Object(), targetZ, std::abs(Position().z - targetZ) / introSpeed)
         .With(Ease::OutQuad)
-        .Then({this, &RoamingBossController::BeginFight});
-}
-
-void RoamingBossController::BeginFight() {
+        .Then(walkedIn.Listener());
+    co_await walkedIn;
     canBeDamaged = true;
-    MoveToRandomPosition();
-}
-
-void RoamingBossController::MoveToRandomPosition() {
-    if (state == State::die) return;
-    animator->SetBool("Walking", true);
-    MoveToRandomPoint(rdRangeMoveX, rdRangeMoveY, speed).Then({this, &RoamingBossController::BeginAttack});
+    // Dying stops this routine.
+    while (true) {
+        NextEvent<> arrived(OnCall::atOnce);
+        animator->SetBool("Walking", true);
+        MoveToRandomPoint(rdRangeMoveX, rdRangeMoveY, speed).Then(arrived.Listener());
+        co_await arrived;
+        BeginAttack();
+        co_await NextEvent(AnimShotFinished, OnCall::atOnce);
+    }
 }
 
 void RoamingBossController::BeginAttack() { animator->SetTrigger("Shot"); }

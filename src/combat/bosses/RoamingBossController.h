@@ -1,9 +1,10 @@
-// The fight that both kinds of boss share: walk in, and then move to a random point and attack, over and over. The
-// "Shot" animation drives the attack, and must call Shot and then AnimShotFinished.
+// The fight that both kinds of boss share, as one routine: walk in, and then move to a random point and attack, over
+// and over. The "Shot" animation times the attack: it must call Shot at each blow and then AnimShotFinished.
 #pragma once
 
 #include "combat/bosses/BossController.h"
 #include "data/config/RandomValue.h"
+#include "engine/core/Event.h"
 
 class RoamingBossController : public BossController {
     COMPONENT(RoamingBossController, BossController)
@@ -12,9 +13,10 @@ public:
     void Install(int newHpLevel, int newAtkLevel) override;
     void ResetData() override;
 
-    void MoveToRandomPosition();
+    // The blow. The animation calls it even once the boss has begun to die, and the fight has ended.
     virtual void Shot() {}
-    void AnimShotFinished() { MoveToRandomPosition(); }
+    // Raised by the animation at the end of an attack, for the fight to go on.
+    Event<> AnimShotFinished;
 
     void Validate() const override;
 
@@ -32,5 +34,5 @@ protected:
     virtual void BeginAttack();
 
 private:
-    void BeginFight();
+    Routine Fight();
 };

@@ -7,6 +7,7 @@
 #include "data/BuildSettings.h"
 #include "data/DataManager.h"
 #include "data/records/Zorv_UserData.h"
+#include "engine/routines/NextEvent.h"
 #include "engine/storage/Preferences.h"
 #include "platform/CloudFolder.h"
 #include "platform/Platform.h"
@@ -29,19 +30,13 @@ void SignIn(SignInProvider& provider, bool silent, Callback<bool> onAnswered) {
                     {onAnswered.Owner(), finish});
 }
 
-// One transfer, under the overlay. The overlay also goes if the routine that holds this is stopped.
-class CloudTransfer : public Trackable {
+// One transfer's answer, awaited under the overlay. The overlay also goes if the routine that holds this is stopped.
+class CloudTransfer : public NextEvent<const CloudResult&> {
 public:
     CloudTransfer() { overlay->Show(); }
-    ~CloudTransfer() override {
+    ~CloudTransfer() {
         if (overlay) overlay->Hide();
     }
-
-    CloudFolder::Answer Answer() {
-        return {this, [this](const CloudResult& answer) { result = answer; }};
-    }
-
-    std::optional<CloudResult> result;
 
 private:
     Handle<LoadingCanvas> overlay = LoadingCanvas::Instance();
@@ -179,11 +174,11 @@ Routine ApplicationManager::UploadToFirebaseStorage(Callback<> onSuccess) {
     }
     CloudTransfer transfer;
     Platform::Get().cloud->Upload(BuildSettings::Get().cloudBackupLocation, Profile().userData().socialId,
-                                  DataManager::GenerateDataJsonString(), kCloudRetryLimit, transfer.Answer());
-    co_await Until([&] { return transfer.result.has_value(); });
+                                  DataManager::GenerateDataJsonString(), kCloudRetryLimit, transfer.Listener());
+    const CloudResult result = co_await transfer;
 
-    if (transfer.result->code != CloudResult::kOk) {
-        AlertPanel::ShowError(transfer.result->message);
+    if (result.code != CloudResult::kOk) {
+        AlertPanel::ShowError(result.message);
         co_return;
     }
     AlertPanel::instance()->show("Success!", "Your data was backed up on the cloud", Constant::kOk);
@@ -201,9 +196,8 @@ Routine ApplicationManager::DownloadFromFirebaseStorageWithStream(std::string fi
         // Ends before the answer is handed on, which may show the overlay for something else.
         CloudTransfer transfer;
         Platform::Get().cloud->Download(BuildSettings::Get().cloudBackupLocation, fileName, kCloudRetryLimit,
-                                        transfer.Answer());
-        co_await Until([&] { return transfer.result.has_value(); });
-        result = std::move(*transfer.result);
+                                        transfer.Listener());
+        result = co_await transfer;
     }
     DeliverDownload(result, onFinished);
 }

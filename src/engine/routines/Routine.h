@@ -1,7 +1,9 @@
 // Behaviour that takes time, written as a coroutine and started with Component::StartRoutine:
 //     Routine Door::Open(float pause) { co_await Seconds(pause); co_await Swing(); }
-// Every wait yields at least once. Take arguments by value, and never make a coroutine of a capturing lambda. g++ 12
-// destroys a lambda's captures twice when it is written inside a co_await expression: name it on the line before.
+// It waits for a frame, the frame's end, a fixed step, game or real seconds, a condition, another routine, or an event
+// (NextEvent.h). Every wait yields at least once. Take arguments by value, and never make a coroutine of a capturing
+// lambda. g++ 12 destroys a lambda's captures twice when it is written inside a co_await expression: name it on the
+// line before.
 #pragma once
 
 #include <coroutine>
@@ -51,7 +53,7 @@ private:
 
 // What a routine is waiting for. Made by the functions below.
 struct [[nodiscard]] Wait {
-    enum class Kind { Frame, GameTime, RealTime, Condition, Ending, FixedStep, EndOfFrame };
+    enum class Kind { Frame, GameTime, RealTime, Condition, Ending, FixedStep, EndOfFrame, Call, CallAtOnce };
 
     Kind kind = Kind::Frame;
     double seconds = 0;
@@ -87,6 +89,26 @@ public:
 
 private:
     Condition condition;
+};
+
+// Where a routine that awaits a call goes on.
+enum class OnCall {
+    atItsTurn,  // Among the routines, in that frame or the next, as if the call had made a condition true.
+    atOnce,     // Inside the call, as an operation that the call named would run.
+};
+
+// A wait that a call ends: what NextEvent is made of.
+class CallWait {
+public:
+    // From an awaitable's await_suspend: the routine waits until Resume.
+    void Begin(Routine::Frame caller, OnCall resumes);
+    // Ends the wait, if the routine is still in it and has not been stopped. At once, it runs the routine to its next
+    // wait inside this call, and the awaitable may be gone when this returns.
+    void Resume() const;
+
+private:
+    Handle<RoutineTask> task;
+    unsigned waitNumber = 0;
 };
 
 // A started routine or a delayed call. Awaiting it waits until it has ended or been stopped.

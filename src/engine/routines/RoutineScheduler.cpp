@@ -53,15 +53,26 @@ public:
         pass = PassOf(wait.kind);
         begunInPass = PassNumber(pass);
         dueTime = wait.seconds - kTimeTolerance + (wait.kind == Wait::Kind::RealTime ? Time::Real() : Time::Now());
+        isCalled = false;
         ++waitCount;
     }
 
-    Pass AwaitedPass() const { return pass; }
+    // None while a call that resumes it at once is awaited: the call may move it on to a wait of any pass.
+    std::optional<Pass> AwaitedPass() const {
+        return wait.kind == Wait::Kind::CallAtOnce ? std::nullopt : std::optional(pass);
+    }
     const void* InnermostFrame() const { return innermostFrame.address(); }
+    unsigned WaitNumber() const { return waitCount; }
 
     void ResumeIfDue(Pass current) {
         if (pass != current || !IsAlive() || begunInPass == PassNumber(pass)) return;
         if (!Guarded([this] { IsWaitOver() ? RunToNextWait() : void(); })) Stop();
+    }
+
+    void EndCallWait(unsigned awaitedWait) {
+        if (!IsAlive() || waitCount != awaitedWait) return;
+        if (wait.kind == Wait::Kind::Call) isCalled = true;
+        if (wait.kind == Wait::Kind::CallAtOnce && !Guarded([this] { RunToNextWait(); })) Stop();
     }
 
     void RunToNextWait() {
@@ -92,6 +103,8 @@ private:
             case Wait::Kind::RealTime: return Time::Real() >= dueTime;
             case Wait::Kind::Condition: return wait.test(wait.testState);
             case Wait::Kind::Ending: return !wait.ending;
+            case Wait::Kind::Call: return isCalled;
+            case Wait::Kind::CallAtOnce: return false;
             default: return true;
         }
     }
@@ -99,6 +112,7 @@ private:
     Pass pass = Pass::Frame;
     std::int64_t begunInPass = 0;
     double dueTime = 0;
+    bool isCalled = false;
     Wait wait;
     unsigned waitCount = 0;
     Routine::Frame innermostFrame;
@@ -114,7 +128,7 @@ constexpr std::size_t kUsualFrameSize = 128;
 struct Scheduled {
     std::unique_ptr<RoutineTask> task;
     Handle<RoutineTask> alive = task.get();
-    std::optional<Pass> awaited;  // Unknown until a pass has looked.
+    std::optional<Pass> awaited;  // Unknown until a pass has looked, and while a call may resume it.
 };
 
 // Never destroyed: at exit the routines' variables may refer to objects that have already gone.
@@ -125,6 +139,17 @@ std::vector<Scheduled>& tasks = *new std::vector<Scheduled>;
 void Routine::await_suspend(Frame caller) { caller.promise().task->Push(std::move(*this)); }
 
 void Wait::await_suspend(Routine::Frame caller) const { caller.promise().task->BeginWait(*this); }
+
+void CallWait::Begin(Routine::Frame caller, OnCall resumes) {
+    RoutineTask& waiting = *caller.promise().task;
+    waiting.BeginWait({resumes == OnCall::atOnce ? Wait::Kind::CallAtOnce : Wait::Kind::Call});
+    task = &waiting;
+    waitNumber = waiting.WaitNumber();
+}
+
+void CallWait::Resume() const {
+    if (RoutineTask* waiting = task) waiting->EndCallWait(waitNumber);
+}
 
 RoutineHandle::RoutineHandle(RoutineTask* task) : task(task) {}
 

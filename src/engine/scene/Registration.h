@@ -1,7 +1,8 @@
 // Makes a component known to data. One statement in the component's source, after its includes:
 //     REGISTER_COMPONENT(RockFall, FIELDS(markerTemplate, warningTime), ACTIONS(OnClickDrop));
 // FIELDS are read from data and copied to each instance; all other members start from their initialisers. ACTIONS are
-// the operations that buttons and animation events may call; one that returns a Routine is started. Both are inherited.
+// the operations that buttons and animation events may call; one that returns a Routine is started, and an Event<> is
+// raised, for a routine to await (NextEvent.h). Both are inherited.
 #pragma once
 
 #include "engine/scene/ComponentType.h"

@@ -81,7 +81,7 @@ Routine TutorialGamePlayManager::RunWaves() {
         SpawnWave(offsetAtEndOfLastWave);
         offsetAtEndOfLastWave = currentWavePattern->offsetAtEnd;
         const bool isBossWave = currentWavePattern->type == WaveType::Boss;
-        co_await Until([&] { return isNextWaveDue; });
+        co_await WavePatternController::MakingWay(currentWavePattern);
 
         didKillTheBoss = isBossWave;
         if (battle->waveManagerInfo.isUsingSpeedUp) continue;
@@ -103,13 +103,6 @@ void TutorialGamePlayManager::SpawnWave(float offsetAtEndOfLastWave) {
     }
     WavePatternController& wave = WaveManager::Instance()->Launch(pattern, gap, currentWaveIndex);
     currentWavePattern = &wave;
-
-    isNextWaveDue = false;
-    if (wave.type == WaveType::MiniBoss || wave.type == WaveType::Boss) {
-        wave.OnFinished = {this, [this](IWaveController*) { isNextWaveDue = true; }};
-    } else {
-        wave.onAllMonsterSpawned = {this, [this] { isNextWaveDue = true; }};
-    }
 }
 
 // --- The stages, which follow the waves

@@ -91,7 +91,6 @@ private:
     std::vector<Template> patternControllers;
     Handle<WavePatternController> currentWavePattern;
     int currentWaveIndex = 0;
-    bool isNextWaveDue = false;
     bool didKillTheBoss = false;
     Hint shownHint = Hint::None;
     Tween timeEasing;

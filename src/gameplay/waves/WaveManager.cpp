@@ -9,6 +9,7 @@
 #include "data/config/GamePlayModeInfo.h"
 #include "engine/pool/Pool.h"
 #include "engine/preload/Preloader.h"
+#include "engine/routines/NextEvent.h"
 #include "engine/scene/Registration.h"
 #include "gameplay/battle/GamePlayManager.h"
 #include "gameplay/waves/BattleWatchers.h"
@@ -90,8 +91,13 @@ WavePatternController& WaveManager::Launch(Template source, float gap, int waveI
 Routine WaveManager::SpawnWaves() {
     while (true) {
         while (isPaused) co_await NextFrame();
-        const WaveType type = StartWave().type;
-        co_await Until([&] { return canContinue; });
+        WavePatternController& pattern = StartWave();
+        const WaveType type = pattern.type;
+        if (type == WaveType::Boss) {
+            co_await FightBoss(&pattern);
+        } else {
+            co_await WavePatternController::MakingWay(&pattern);
+        }
         if (!IsSpeedingUp()) {
             ++currentWaveIndex;
             BackgroundManager::Instance()->LerpSpeedTo(WaveManagerInfo::Current().scrollingSpeed());
@@ -102,6 +108,18 @@ Routine WaveManager::SpawnWaves() {
     }
 }
 
+// The boss's end wins the battle at once, inside the call that reports it, and the waves go on at their turn.
+Routine WaveManager::FightBoss(Handle<WavePatternController> pattern) {
+    GamePlayManager::GetInstance()->killBossInfo.BeginFight();
+    NextEvent<> beaten;
+    pattern->OnFinished = {this, [this, reportBeaten = beaten.Listener()](IWaveController*) {
+                               GamePlayManager::GetInstance()->SetUpEndGame(GamePlayManager::StatusEndGame::win,
+                                                                            kSecondsFromBossToWin);
+                               reportBeaten();
+                           }};
+    co_await beaten;
+}
+
 WavePatternController& WaveManager::StartWave() {
     const Template source = ChooseMainPattern();
     if (waveIndexToSpawnItem < currentWaveIndex && !IsSpeedingUp()) InsertItemWave();
@@ -110,7 +128,6 @@ WavePatternController& WaveManager::StartWave() {
     if (currentWaveIndex > 1) gap = gamePlayModeInfo->GetNewRandomDistanceBetweenWaves() + GapBefore(source);
     WavePatternController& pattern = Launch(source, IsSpeedingUp() ? gap / 2 : gap, currentWaveIndex);
     offsetAtEndOfLastWave = pattern.offsetAtEnd;
-    ArmContinuation(pattern);
     return pattern;
 }
 
@@ -136,23 +153,6 @@ void WaveManager::InsertItemWave() {
 
 float WaveManager::GapBefore(Template pattern) const {
     return offsetAtEndOfLastWave + pattern.Prototype().Require<WavePatternController>().offsetAtStart;
-}
-
-void WaveManager::ArmContinuation(WavePatternController& pattern) {
-    canContinue = false;
-    if (pattern.type == WaveType::Boss) {
-        GamePlayManager::GetInstance()->killBossInfo.BeginFight();
-        pattern.OnFinished = {this, &WaveManager::OnBossFinished};
-    } else if (pattern.type == WaveType::MiniBoss) {
-        pattern.OnFinished = {this, [this](IWaveController*) { canContinue = true; }};
-    } else {
-        pattern.onAllMonsterSpawned = {this, [this] { canContinue = true; }};
-    }
-}
-
-void WaveManager::OnBossFinished(IWaveController*) {
-    canContinue = true;
-    GamePlayManager::GetInstance()->SetUpEndGame(GamePlayManager::StatusEndGame::win, kSecondsFromBossToWin);
 }
 
 bool WaveManager::IsBossDue() const {

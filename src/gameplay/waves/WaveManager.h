@@ -12,7 +12,6 @@
 #include "gameplay/waves/TemplateSelectors.h"
 #include "gameplay/waves/WaveRuleCycle.h"
 
-class IWaveController;
 class WavePatternController;
 
 class WaveManager : public Component, public Singleton<WaveManager> {
@@ -48,9 +47,8 @@ private:
     static constexpr int kNever = std::numeric_limits<int>::max();
 
     Routine SpawnWaves();
+    Routine FightBoss(Handle<WavePatternController> pattern);
     WavePatternController& StartWave();
-    void ArmContinuation(WavePatternController& pattern);
-    void OnBossFinished(IWaveController* pattern);
     Template ChooseMainPattern();
     void InsertItemWave();
     bool IsBossDue() const;
@@ -73,5 +71,4 @@ private:
     int numberOfWaveItemSpawned = 0;
     int replaceItemWithSurvivorAtWaveItem = kNever;
     float offsetAtEndOfLastWave = 0;
-    bool canContinue = false;  // The main pattern has made way for the next.
 };

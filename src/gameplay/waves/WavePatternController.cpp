@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/pool/Pool.h"
+#include "engine/routines/NextEvent.h"
 #include "engine/scene/Registration.h"
 #include "gameplay/field/StaticObj.h"
 #include "gameplay/waves/WaveLayout.h"
@@ -80,6 +81,14 @@ void WavePatternController::OnRunningMonsterFinished(IWaveController* monster) {
     if (running == runningMonsters.end()) return;
     runningMonsters.erase(running);
     if (++finishedMonsters == spawnedMonsters.size()) SelfDestroy();
+}
+
+Routine WavePatternController::MakingWay(Handle<WavePatternController> pattern) {
+    if (pattern->type == WaveType::MiniBoss || pattern->type == WaveType::Boss) {
+        co_await NextEvent(pattern->OnFinished);
+    } else {
+        co_await NextEvent(pattern->onAllMonsterSpawned);
+    }
 }
 
 void WavePatternController::SelfDestroy() {

@@ -33,6 +33,8 @@ public:
     std::string_view PoolName() const override { return kPool; }
     void OnRunningMonsterFinished(IWaveController* monster);
     void SelfDestroy();
+    // Until the next wave may start: a duel once it is over, any other pattern once all its members have started.
+    static Routine MakingWay(Handle<WavePatternController> pattern);
 
     // These bring the derived fields up to date, and run when the pattern wakes.
     void LinkAllMonsters();

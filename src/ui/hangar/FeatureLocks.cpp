@@ -12,6 +12,7 @@
 #include "data/records/Zorv_PetData.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/routines/NextEvent.h"
 #include "engine/scene/Registration.h"
 #include "ui/hangar/GameFunctionLockerController.h"
 #include "ui/hangar/GameFunctionUnlockDetailPanelController.h"
@@ -114,18 +115,16 @@ Routine FeatureLocks::FocusOn(Function function) {
 }
 
 Routine FeatureLocks::OpenLock(Function function) {
-    isStepFinished = false;
-    GetLockerForFunction(function).onUnlockAnimFinished = {this, [this] { isStepFinished = true; }};
+    NextEvent opened(GetLockerForFunction(function).onUnlockAnimFinished);
     GetLockerForFunction(function).PlayUnlockAnim();
-    co_await Until([this] { return isStepFinished; });
+    co_await opened;
 }
 
 Routine FeatureLocks::ShowDetail(Function function) {
-    isStepFinished = false;
     Hangar().ModalChild(functionUnlockedDetail, functionUnlockedDetailPanelPrefab).SetGameFunctionType(function);
-    functionUnlockedDetail->onClosed = {this, [this] { isStepFinished = true; }};
+    NextEvent closed(functionUnlockedDetail->onClosed);
     Hangar().PresentPanel(*functionUnlockedDetail);
-    co_await Until([this] { return isStepFinished; });
+    co_await closed;
 }
 
 void FeatureLocks::RewardUserAfterUnlock(Function function) const {

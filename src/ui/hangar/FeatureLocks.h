@@ -53,5 +53,4 @@ private:
 
     Handle<GameFunctionUnlockDetailPanelController> functionUnlockedDetail;
     bool isUnlockingFeatures = false;
-    bool isStepFinished = false;  // By the lock's animation or the detail panel, whichever the ceremony waits for.
 };

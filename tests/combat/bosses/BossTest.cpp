@@ -5,6 +5,7 @@
 
 #include "combat/ship/PcPlayerControler.h"
 #include "data/DataManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/pool/Pool.h"
 #include "gameplay/field/StaticObj.h"
@@ -77,6 +78,28 @@ TEST_F(BossTest, AnObjectShotOutOfItsHandsIsNotThrown) {
     RunSeconds(1.3);
     EXPECT_EQ(object.Position(), Vec3(0, 5, 20));
     EXPECT_TRUE(RunUntil([&] { return boss.HeldObject() != nullptr; })) << "the fight goes on";
+}
+
+// The animation times the blow, and a boss killed as it winds up still strikes: the gunner fires, the thrower throws.
+TEST_F(BossTest, ABossKilledInTheMiddleOfAnAttackStillStrikes) {
+    for (const char* path : {"Bosses/Boss0", "Bosses/Boss1"}) {
+        auto& boss = Enter<RoamingBossController>(path);
+        ASSERT_TRUE(RunUntil([&] { return boss.animator->IsInState("Shot"); })) << path;
+        const auto* thrower = dynamic_cast<const Boss01Controller*>(&boss);
+        const int shots = Audio::PlayCount("bossAttack");
+        ASSERT_TRUE(!thrower || thrower->HeldObject());
+        Shoot(boss, 1000000);
+        ASSERT_EQ(boss.state, EnemyControler::State::die) << path;
+
+        RunSeconds(1);
+        if (thrower) {
+            EXPECT_FALSE(thrower->HeldObject());
+            EXPECT_EQ(SummonedCount(), 1u);
+        } else {
+            EXPECT_GT(Audio::PlayCount("bossAttack"), shots);
+        }
+        ASSERT_TRUE(RunUntil([&] { return !boss.IsActive(); }, 30)) << path;
+    }
 }
 
 TEST_F(BossTest, AResetBossHoldsNothingAndDoesNotBurn) {

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/routines/NextEvent.h"
 #include "engine/scene/Registration.h"
 #include "gameplay/battle/GamePlayManager.h"
 
@@ -23,9 +24,9 @@ Routine SurvivorAttack::KeepFiring() {
         // Nothing fires behind the results.
         if (const GamePlayManager* battle = GamePlayManager::GetInstance(); battle && battle->IsSettled()) co_return;
         if (animator) {
-            animationEvent->hasReleased = false;
+            NextEvent released(animationEvent->Release);
             animator->SetTrigger("Fire");
-            co_await Until([&] { return animationEvent->hasReleased; });
+            co_await released;
         }
         Fire();
     }

@@ -2,18 +2,17 @@
 // each time waiting for the survivor's "Fire" animation to reach its moment of release.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 class Animator;
 
-// Goes beside the survivor's animator, whose "Fire" clip calls Release.
+// Goes beside the survivor's animator, whose "Fire" clip raises Release.
 class WeaponAnimationEvent : public Component {
     COMPONENT(WeaponAnimationEvent, Component)
 
 public:
-    void Release() { hasReleased = true; }
-
-    bool hasReleased = false;
+    Event<> Release;
 };
 
 class SurvivorAttack : public Component {
