@@ -32,6 +32,7 @@ public:
     virtual const ComponentType& Type() const { return StaticType(); }
 
     SceneObject& Object() const { return *object; }
+    const Trackable* LivesWith() const override;
 
     // Shortcuts to the object.
     Vec3 Position() const;
