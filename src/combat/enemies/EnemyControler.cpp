@@ -129,7 +129,6 @@ void EnemyControler::DestroyEnemy() {
 }
 
 void EnemyControler::OnDespawned() {
-    OnFinished = {};
     ResetData();
     if (EnemyContainer* enemies = BattleEnemies()) enemies->RemoveEnemy(this);
 }

@@ -127,7 +127,6 @@ void MeteorControler::StopActiveAndDestroy() {
 
 void MeteorControler::ResetData() {
     state = State::none;
-    OnFinished = {};
     body->SetActive(false);
     fall.Stop();
     Tween::StopAll(Object());

@@ -218,10 +218,11 @@ TEST_F(GunPatternTest, ABeamWaitsForATargetAndOutlastsItWithoutItsBody) {
     RunSeconds(1);
     EXPECT_TRUE(Bullets().empty());
 
-    gun.targetLocked = &MakeMarker({0, 0, 20});
+    SceneObject& target = SpawnTarget({0, 0, 20});
+    gun.targetLocked = &target;
     RunFrames();
     const BulletControler& beam = Bullets().at(0)->Require<BulletControler>();
-    gun.targetLocked->SetActive(false);
+    Despawn(target);
     RunSeconds(0.3);
     EXPECT_TRUE(beam.IsActive());
     EXPECT_FALSE(beam.body->IsActive());
