@@ -7,9 +7,11 @@
 //   - the engine's own lists, which say so with AcrossLives.
 // Every other handle belongs to one life: any taken during a spawn, an update, a routine or a callback, any taken by
 // another object, and every copy of a structural handle made outside those calls. Callbacks, subscriptions, service
-// answers and back-key handlers hold their owner by a handle, so those made at run time go with the owner's life.
-// Taking a part of the object in OnSpawned or later, and keeping it for the lives after, is the mistake this leaves: it
-// reads as absent from the next life on, and using it throws.
+// answers and back-key handlers hold their owner by a handle, so those made at run time go with the owner's life, and
+// those that a component makes for itself while it wakes are for all its lives. Where a handle comes from tells the two
+// apart, and the mistakes are loud: a designer's field that code points at a part of the object is refused at the
+// despawn (see Pool.h), and a part taken in OnSpawned or later and kept for the lives after reads as absent from the
+// next one, and throws when used. What a caller hands a pooled object for one life is a ForOneLife.
 #pragma once
 
 #include <cstdint>

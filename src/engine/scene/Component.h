@@ -70,7 +70,8 @@ public:
     // After its file has been read. Throw to reject the designer's values; the error gets the file and line.
     virtual void Validate() const {}
 
-    // Once, when the object is first active. All that become active together wake before any of them is enabled.
+    // Once, when the object is first active. All that become active together wake before any of them is enabled. On a
+    // pooled object, what OnAttached, OnWake and OnStart take of it is its structure and holds across its lives.
     virtual void OnWake() {}
     virtual void OnEnable() {}
     // Once, before the component's first frame.
@@ -79,7 +80,8 @@ public:
     // Only if it has woken.
     virtual void OnDestroy() {}
 
-    // To every woken component of a pooled object and its descendants: after activation, and before deactivation.
+    // To every woken component of a pooled object and its descendants: after activation, and before deactivation. The
+    // life ends after OnDespawned, and with it every handle and callback of that life.
     virtual void OnSpawned() {}
     virtual void OnDespawned() {}
 
