@@ -102,10 +102,10 @@ std::vector<Handle<SceneObject>> Pool::Spawned() const {
     return spawned;
 }
 
-// Marked as pooled before it wakes, so that what its components take to it then is its structure.
+// Marked as pooled before its components are attached, so that what they take of it then and on waking is its
+// structure.
 SceneObject& Pool::Grow(Template source, Vec3 position, Quat rotation, SceneObject& parent) {
-    std::unique_ptr<SceneObject> made = source.MakeOutside(position, rotation, &parent);
-    made->hasLives = true;
+    std::unique_ptr<SceneObject> made = source.MakeOutside(position, rotation, &parent, true);
     Membership& member = made->Add<Membership>();
     member.pool = this;
     member.source = source;

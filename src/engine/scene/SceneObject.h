@@ -176,7 +176,6 @@ public:
 private:
     friend class Component;
     friend class ObjectBuilder;
-    friend class Pool;
     friend class Scenes;
     friend class Tween;
     friend class World;

@@ -54,8 +54,9 @@ SceneObject& Template::Make(Vec3 position, Quat rotation, SceneObject* parent) c
     return ObjectBuilder::Enter(MakeOutside(position, rotation, parent), parent);
 }
 
-std::unique_ptr<SceneObject> Template::MakeOutside(Vec3 position, Quat rotation, const SceneObject* parent) const {
-    std::unique_ptr<SceneObject> object = ObjectBuilder::Copy(Prototype());
+std::unique_ptr<SceneObject> Template::MakeOutside(Vec3 position, Quat rotation, const SceneObject* parent,
+                                                   bool hasLives) const {
+    std::unique_ptr<SceneObject> object = ObjectBuilder::Copy(Prototype(), hasLives);
     object->SetLocalPosition(parent ? parent->ToLocal(position) : position);
     object->SetLocalRotation(parent ? glm::conjugate(parent->Rotation()) * rotation : rotation);
     return object;

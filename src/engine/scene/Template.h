@@ -42,8 +42,9 @@ public:
         return Make(parent).Require<T>();
     }
 
-    // The same, not yet in the world: ObjectBuilder::Enter brings it in.
-    std::unique_ptr<SceneObject> MakeOutside(Vec3 position, Quat rotation, const SceneObject* parent) const;
+    // The same, not yet in the world: ObjectBuilder::Enter brings it in. The pool makes one that has lives.
+    std::unique_ptr<SceneObject> MakeOutside(Vec3 position, Quat rotation, const SceneObject* parent,
+                                             bool hasLives = false) const;
 
 private:
     struct Entry;

@@ -18,6 +18,7 @@ class Keeper : public Probe {
     COMPONENT(Keeper, Probe)
 
 public:
+    void OnAttached() override { self = this; }
     void OnWake() override {
         part = Object().FindChild("B");
         everyLife.Add({this, [this] { Note("every life"); }});
@@ -29,6 +30,7 @@ public:
     }
     void OnUpdate() override { ++updates; }
 
+    Handle<Keeper> self;
     Handle<SceneObject> part, partThisLife;
     int updates = 0;
     ForOneLife<Callback<>, Keeper> onEnd{this};  // handed over for one life
@@ -103,6 +105,7 @@ TEST_F(LivesTest, TheStructureHoldsAcrossLivesAndNoOneElseKeepsIt) {
     Again(Again(object));
     EXPECT_EQ(keeper.target.Get(), &part) << "the designer's reference";
     EXPECT_EQ(keeper.links.at(0).to.Get(), &part.Require<Probe>());
+    EXPECT_EQ(keeper.self.Get(), &keeper) << "taken on being attached";
     EXPECT_EQ(keeper.part.Get(), &part) << "taken on waking";
     EXPECT_EQ(keeper.partThisLife.Get(), &part) << "taken again in this life";
     EXPECT_FALSE(copied || copiedPart) << "copies that another object kept";
