@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/pool/Pool.h"
 #include "platform/ServiceAnswers.h"
 #include "platform/local/LocalBackend.h"
 #include "platform/local/LocalCloudFolder.h"
@@ -13,13 +14,18 @@ using StandInsTest = WorldTest;
 TEST_F(StandInsTest, AnswersComeOnceInOrderOnALaterFrameAndGoWithTheirOwner) {
     std::string heard;
     SceneObject& gone = Make("{}");
+    const Template thing = Define("{}");
+    SceneObject& despawned = Pools::Get("Things").Spawn(thing);
     const auto hear = [&](char letter) { heard += letter; };
     const Callback<char> listener{ProcessOwner(), hear};
     ServiceAnswers::Post(listener, 'a');
     ServiceAnswers::Post(Callback<>{ProcessOwner(), [&] { ServiceAnswers::Post(listener, 'c'); }});
     ServiceAnswers::Post(Callback<char>{&gone, hear}, 'x');
+    ServiceAnswers::Post(Callback<char>{&despawned, hear}, 'y');
     ServiceAnswers::Post(listener, 'b');
     gone.DestroyNow();
+    Despawn(despawned);
+    Pools::Get("Things").Spawn(thing);  // its next life
     EXPECT_EQ(heard, "");
     RunFrames();
     EXPECT_EQ(heard, "ab");

@@ -21,9 +21,8 @@ protected:
     static bool RunUntil(const std::function<bool()>& condition, int seconds = 20);
     static int ItemsOnField();
 
+    SceneObject& EnterMember(Template source, int level, Vec3 position);
+
     int atkLevel = 1;
     int finishCount = 0;
-
-private:
-    SceneObject& EnterMember(Template source, int level, Vec3 position);
 };

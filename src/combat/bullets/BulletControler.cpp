@@ -106,7 +106,8 @@ Routine BulletControler::MoveToFirstPointAndShot(Vec2 firstPoint, float timeDela
     SetUpMove(typeToShot);
 }
 
-// A pooled target that has died may come back as another enemy, so it is forgotten at once.
+// A target that has died reads as absent, even once its pooled object is back as another enemy. One that is only put
+// away, as a boomerang's gun may be, is let go.
 void BulletControler::AimAtTarget() {
     if (targetLocked && !targetLocked->IsActive()) targetLocked = nullptr;
     if (targetLocked) zAngle = HeadingTo(Position(), targetLocked->Position());

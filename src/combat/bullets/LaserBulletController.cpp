@@ -31,7 +31,7 @@ void LaserBulletController::SetUpFire(Vec3 posStart, SceneObject& target, float 
 
 Routine LaserBulletController::Fire(float duration) {
     for (float elapsed = 0; elapsed < duration;) {
-        if (!targetLocked || !targetLocked->IsActive()) body->SetActive(false);
+        if (!targetLocked) body->SetActive(false);
         if (body->IsActive()) ChaseTarget(duration - elapsed);
         elapsed += Time::Delta();
         ShowStrength(Clamp01(1 - elapsed / duration));

@@ -72,10 +72,9 @@ void EnemyControler::OnWake() {
 }
 
 void EnemyControler::CreateHealthBar() {
-    healthBarController = &hpBarTemplate.Make<HealthBarController>();
+    healthBarController = &hpBarTemplate.Make<HealthBarController>(&Object());
     healthBarController->SetSortingLayer("Enemy", kHealthBarOrder);
     SceneObject& hpBar = healthBarController->Object();
-    hpBar.SetParent(&Object(), Keep::Local);
     hpBar.SetLocalPosition(hpBarPlaceHolder->LocalPosition() - kRight * (healthBarController->GetSize().x / 2));
     HideHealth();
 }
@@ -130,7 +129,6 @@ void EnemyControler::DestroyEnemy() {
 }
 
 void EnemyControler::OnDespawned() {
-    OnFinished = {};
     ResetData();
     if (EnemyContainer* enemies = BattleEnemies()) enemies->RemoveEnemy(this);
 }

@@ -61,7 +61,7 @@ Routine FindTargetController::KeepLock() {
         co_await NextFrame();
         if (!targetLocked) {
             targetLocked = FindTarget();
-        } else if (!targetLocked->IsActive() || StaticObj::IsOutOfCamera(targetLocked->Position(), kLockedTargetBox)) {
+        } else if (StaticObj::IsOutOfCamera(targetLocked->Position(), kLockedTargetBox)) {
             targetLocked = nullptr;
         }
     }

@@ -131,7 +131,7 @@ SceneObject* GunControler::LockTarget() {
     if (const FindTargetController* finder = findTargetController) {
         targetLocked = finder->HasLockedTarget() ? finder->TargetLocked() : finder->FindTarget();
     }
-    return targetLocked && targetLocked->IsActive() ? targetLocked.Get() : nullptr;
+    return targetLocked;
 }
 
 void GunControler::PointAtTarget() {

@@ -93,7 +93,7 @@ void ShipGuns::OpenFire() {
 Routine ShipGuns::StartGuns() {
     while (isPaused) co_await NextFrame();
     currentGun->SetUpShot();
-    for (const Handle<GunControler> gun : std::vector(subGuns)) {
+    for (const Handle<GunControler>& gun : std::vector(subGuns)) {
         co_await Seconds(kSubGunStagger);
         while (isPaused) co_await NextFrame();
         gun->SetUpShot();

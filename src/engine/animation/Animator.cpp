@@ -89,7 +89,7 @@ void Animator::Validate() const {
 }
 
 void Animator::OnEnable() {
-    if (!std::exchange(isListed, true)) listed.push_back(this);
+    if (!std::exchange(isListed, true)) listed.push_back(Handle<Animator>::AcrossLives(this));
     if (controller.shared && controller.shared->staggered) stagger = staggerChance.Range(0.0f, kLongestStagger);
 }
 

@@ -1,4 +1,4 @@
-// A call that belongs to an owner and does nothing once the owner is gone:
+// A call that belongs to an owner and does nothing once the owner is gone, destroyed or despawned:
 //     Callback<int> answer{this, &Shop::OnAnswer};
 //     Callback<> closed{this, [this] { Refresh(); }};
 #pragma once
@@ -39,6 +39,17 @@ public:
             identity[0] = reinterpret_cast<std::uintptr_t>(&lambdaType);
         }
     }
+
+    Callback(const Callback& other)
+        : owner(Handle<const Trackable>::Exact(other.owner)), function(other.function), identity(other.identity) {}
+    Callback& operator=(const Callback& other) {
+        owner = Handle<const Trackable>::Exact(other.owner);
+        function = other.function;
+        identity = other.identity;
+        return *this;
+    }
+    Callback(Callback&&) noexcept = default;
+    Callback& operator=(Callback&&) noexcept = default;
 
     // False when empty or when the owner is gone.
     explicit operator bool() const { return owner.Get() != nullptr; }

@@ -6,7 +6,7 @@
 namespace {
 
 struct SlotTable {
-    std::vector<std::uint32_t> generations;
+    std::vector<std::uint32_t> lives, existences;
     std::vector<std::uint32_t> vacant;
 };
 
@@ -21,14 +21,16 @@ SlotTable& Slots() {
 Trackable::Trackable() {
     SlotTable& table = Slots();
     if (table.vacant.empty()) {
-        slot = static_cast<std::uint32_t>(table.generations.size());
-        table.generations.push_back(0);
-        generations = table.generations.data();
+        slot = static_cast<std::uint32_t>(table.lives.size());
+        table.lives.push_back(0);
+        table.existences.push_back(0);
+        counters[0] = table.lives.data();
+        counters[1] = table.existences.data();
     } else {
         slot = table.vacant.back();
         table.vacant.pop_back();
     }
-    generation = generations[slot];
+    generation = counters[0][slot];
 }
 
 Trackable::~Trackable() {
@@ -36,4 +38,6 @@ Trackable::~Trackable() {
     Slots().vacant.push_back(slot);
 }
 
-void ThrowAbsentHandle() { throw std::logic_error("used a reference that is unset or whose object is destroyed"); }
+void ThrowAbsentHandle() {
+    throw std::logic_error("used a reference that is unset or whose object is destroyed or despawned");
+}

@@ -46,7 +46,7 @@ void Body::Validate() const {
 }
 
 void Body::OnEnable() {
-    if (!std::exchange(isListed, true)) listed.push_back(this);
+    if (!std::exchange(isListed, true)) listed.push_back(Handle<Body>::AcrossLives(this));
 }
 
 void Body::OnDisable() {

@@ -1,5 +1,6 @@
 #include "engine/pool/Pool.h"
 
+#include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Registration.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
@@ -17,14 +18,30 @@ namespace {
 
 std::map<std::string, Handle<Pool>, std::less<>> poolsByName;
 
-// The components that live and die with a pooled object. Other pooled objects that hang below it have their own lives.
-template <class Membership>
+// The components that share a pooled object's lives. Other pooled objects that hang below it have their own.
 void CollectOwn(const SceneObject& object, std::vector<Handle<Component>>& own) {
     for (int i = 0; i < object.ComponentCount(); ++i) own.push_back(&object.ComponentAt(i));
     for (int i = 0; i < object.ChildCount(); ++i) {
         const SceneObject& child = object.Child(i);
-        if (!child.Get<Membership>()) CollectOwn<Membership>(child, own);
+        if (child.LivesWith() != &child) CollectOwn(child, own);
     }
+}
+
+// A designer's field that code has pointed at a part of the object: the next life would find it absent, so the mistake
+// is told at once rather than then.
+std::string StrayField(const SceneObject& object, const std::vector<Handle<Component>>& own) {
+    for (Component* component : own) {
+        if (!component) continue;
+        for (const ComponentField& field : component->Type().referringFields) {
+            if (field.kind->strays(field.address(*component), object)) {
+                return fmt::format(
+                    "{}: {}.{} was set at run time to a part of its own pooled object, which would be "
+                    "absent in its next life; take such a part in OnWake, or leave the field to data",
+                    component->Object().Path(), component->Type().name, field.name);
+            }
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -52,7 +69,7 @@ SceneObject& Pool::Spawn(Template source, Vec3 position, Quat rotation, SceneObj
     object.SetActive(true);
 
     std::vector<Handle<Component>> own;
-    CollectOwn<Membership>(object, own);
+    CollectOwn(object, own);
     for (const Handle<Component>& component : own) {
         if (component && component->HasWoken() && member->isSpawned) World::Call(*component, &Component::OnSpawned);
     }
@@ -85,13 +102,15 @@ std::vector<Handle<SceneObject>> Pool::Spawned() const {
     return spawned;
 }
 
+// Marked as pooled before its components are attached, so that what they take of it then and on waking is its
+// structure.
 SceneObject& Pool::Grow(Template source, Vec3 position, Quat rotation, SceneObject& parent) {
-    SceneObject& object = source.Make(position, rotation, &parent);
-    Membership& member = object.Add<Membership>();
+    std::unique_ptr<SceneObject> made = source.MakeOutside(position, rotation, &parent, true);
+    Membership& member = made->Add<Membership>();
     member.pool = this;
     member.source = source;
-    members.push_back(&member);
-    return object;
+    members.push_back(Handle<Membership>::AcrossLives(&member));
+    return ObjectBuilder::Enter(std::move(made), &parent);
 }
 
 Pool& Pools::Get(std::string_view name) {
@@ -116,7 +135,7 @@ void Despawn(SceneObject* object) {
     if (!std::exchange(member->isSpawned, false)) return;
 
     std::vector<Handle<Component>> own;
-    CollectOwn<Pool::Membership>(*object, own);
+    CollectOwn(*object, own);
     for (const Handle<Component>& component : own) {
         if (component && component->HasWoken()) World::Call(*component, &Component::OnDespawned);
     }
@@ -126,7 +145,12 @@ void Despawn(SceneObject* object) {
         component->CancelCalls();
         Tween::StopAll(component->Object());
     }
-    if (!member->pool) return;
-    object->SetParent(&member->pool->Object(), Keep::Local);
-    member->pool->resting[member->source].push_back(member);
+    const std::string stray = StrayField(*object, own);
+    // The life ends here for whoever kept a handle, a callback or a subscription of it.
+    object->RenewLife();
+    if (member->pool) {
+        object->SetParent(&member->pool->Object(), Keep::Local);
+        member->pool->resting[member->source].push_back(Handle<Pool::Membership>::AcrossLives(member));
+    }
+    if (!stray.empty()) throw std::logic_error(stray);
 }

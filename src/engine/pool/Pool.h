@@ -1,6 +1,10 @@
 // Named pools of reusable objects:  SceneObject& spark = Pools::Get("Effects").Spawn(sparkTemplate, position);
-// A pooled object wakes once and hears of each spawn and despawn at once. A handle to it stays valid between its lives,
-// so whoever keeps one checks IsActive() too.
+// A pooled object wakes once and hears of each spawn and despawn at once. A despawn ends its life as destruction would:
+// every handle taken to it or below it in that life reads as absent, and the callbacks, subscriptions, service answers
+// and back-key handlers that it owned go with the handle of their owner. Only its structure holds across lives: what
+// its template refers to inside itself, and what its components take of it while they attach, wake and start (see
+// Handle.h). A designer's field that code has pointed at a part of the object is refused at the despawn, since the
+// next life would find it absent. What the object keeps of others is its own to reset in OnDespawned.
 #pragma once
 
 #include <deque>
@@ -41,7 +45,8 @@ private:
     std::vector<Template> templates;
 
     std::vector<Handle<Membership>> members;
-    // Oldest first, so that a stale handle sees its object at rest for as long as possible.
+    // Oldest first. That is no longer for safety, as no handle outlives a life; it keeps the order in which objects
+    // come back, and so what a seed plays, as it was.
     std::map<Template, std::deque<Handle<Membership>>> resting;
 };
 
@@ -52,7 +57,7 @@ public:
     static std::vector<Handle<Pool>> All();
 };
 
-// Returns an object to its pool, ending its routines, tweens and delayed calls. Does nothing for one that is absent or
-// already at rest. An object that came from no pool is deactivated and destroyed.
+// Returns an object to its pool, ending its routines, tweens and delayed calls, and its life. Does nothing for one that
+// is absent or already at rest. An object that came from no pool is deactivated and destroyed.
 void Despawn(SceneObject* object);
 inline void Despawn(SceneObject& object) { Despawn(&object); }

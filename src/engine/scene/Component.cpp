@@ -37,6 +37,7 @@ const ComponentType& Component::StaticType() {
 Vec3 Component::Position() const { return object->Position(); }
 void Component::SetPosition(Vec3 position) { object->SetPosition(position); }
 bool Component::IsActive() const { return object->IsActive(); }
+const Trackable* Component::LivesWith() const { return object ? object->LivesWith() : nullptr; }
 void Component::SetActive(bool value) { object->SetActive(value); }
 
 void Component::SetEnabled(bool value) {
@@ -71,6 +72,7 @@ void Component::CancelCalls() { StopAll(delayedCalls); }
 void Component::WakeIfDue() {
     if (woken || ended || !IsActive()) return;
     woken = true;
+    const StructureScope scope(*this);
     World::Call(*this, &Component::OnWake);
 }
 

@@ -32,6 +32,7 @@ public:
     virtual const ComponentType& Type() const { return StaticType(); }
 
     SceneObject& Object() const { return *object; }
+    const Trackable* LivesWith() const override;
 
     // Shortcuts to the object.
     Vec3 Position() const;
@@ -72,7 +73,8 @@ public:
     // would be lost without a word. Null for a field that the file may give.
     virtual const char* WhyNotWritten(std::string_view /*field*/) const { return nullptr; }
 
-    // Once, when the object is first active. All that become active together wake before any of them is enabled.
+    // Once, when the object is first active. All that become active together wake before any of them is enabled. On a
+    // pooled object, what OnAttached, OnWake and OnStart take of it is its structure and holds across its lives.
     virtual void OnWake() {}
     virtual void OnEnable() {}
     // Once, before the component's first frame.
@@ -81,7 +83,8 @@ public:
     // Only if it has woken.
     virtual void OnDestroy() {}
 
-    // To every woken component of a pooled object and its descendants: after activation, and before deactivation.
+    // To every woken component of a pooled object and its descendants: after activation, and before deactivation. The
+    // life ends after OnDespawned, and with it every handle and callback of that life.
     virtual void OnSpawned() {}
     virtual void OnDespawned() {}
 

@@ -30,6 +30,8 @@ ComponentType::ComponentType(std::string_view name, const std::type_info& native
         if (member.field.address) fields.push_back(member.field);
         if (member.action.invoke) actions.push_back(member.action);
     }
+    std::ranges::copy_if(fields, std::back_inserter(referringFields),
+                         [](const ComponentField& field) { return field.kind->strays != nullptr; });
 }
 
 bool ComponentType::Register(const ComponentType& type) { return Registry().emplace(type.name, &type).second; }

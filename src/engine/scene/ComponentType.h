@@ -21,6 +21,8 @@ struct FieldKind {
     int floatCount;
     void (*read)(const DataNode& node, void* value);
     void (*copy)(const void* from, void* to, const CloneMap& clones);
+    // See StrayReferences. None for a kind that holds no references.
+    bool (*strays)(const void* value, const Trackable& lives);
 };
 
 struct ComponentField {
@@ -65,5 +67,7 @@ public:
     const bool takesContacts;  // Overrides OnContact or OnContactEnd.
     // Inherited ones included.
     std::vector<ComponentField> fields;
+    // Those that may hold references.
+    std::vector<ComponentField> referringFields;
     std::vector<ComponentAction> actions;
 };

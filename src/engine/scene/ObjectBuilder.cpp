@@ -161,9 +161,9 @@ void ObjectBuilder::ReadFields(Component& component, const DataNode& fields) {
     }
 }
 
-std::unique_ptr<SceneObject> ObjectBuilder::Copy(const SceneObject& source) {
+std::unique_ptr<SceneObject> ObjectBuilder::Copy(const SceneObject& source, bool hasLives) {
     CloneMap clones;
-    std::unique_ptr<SceneObject> copy = CopyTree(source, clones);
+    std::unique_ptr<SceneObject> copy = CopyTree(source, clones, hasLives);
     for (Component* original : source.GetAllInChildren<Component>()) {
         const auto clone = clones.find(original);
         if (clone == clones.end()) continue;
@@ -174,8 +174,9 @@ std::unique_ptr<SceneObject> ObjectBuilder::Copy(const SceneObject& source) {
     return copy;
 }
 
-std::unique_ptr<SceneObject> ObjectBuilder::CopyTree(const SceneObject& source, CloneMap& clones) {
+std::unique_ptr<SceneObject> ObjectBuilder::CopyTree(const SceneObject& source, CloneMap& clones, bool hasLives) {
     std::unique_ptr<SceneObject> copy(new SceneObject(source.name));
+    copy->hasLives = hasLives;
     clones[&source] = copy.get();
     copy->tag = source.tag;
     copy->layer = source.layer;
@@ -191,7 +192,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::CopyTree(const SceneObject& source, 
         clone.enabled = original->enabled;
         clones[original.get()] = &clone;
     }
-    for (const auto& child : source.children) copy->Adopt(CopyTree(*child, clones));
+    for (const auto& child : source.children) copy->Adopt(CopyTree(*child, clones, false));
     return copy;
 }
 

@@ -22,8 +22,9 @@ public:
     // Refuses an unknown property, component, field or tag as Build would, but makes nothing and reads no value, so
     // that start-up can look over every scene and template. Throws DataError.
     static void CheckKeys(const DataNode& node);
-    // Copies the registered fields of the registered components.
-    static std::unique_ptr<SceneObject> Copy(const SceneObject& source);
+    // Copies the registered fields of the registered components. A copy that has lives is a pooled object's, and is one
+    // before its components are attached.
+    static std::unique_ptr<SceneObject> Copy(const SceneObject& source, bool hasLives = false);
     static SceneObject& Enter(std::unique_ptr<SceneObject> object, SceneObject* parent);
 
 private:
@@ -35,7 +36,7 @@ private:
     void Shape(SceneObject& object, const DataNode& node);
     void AddComponents(SceneObject& object, const DataNode& node);
     static void ReadFields(Component& component, const DataNode& fields);
-    static std::unique_ptr<SceneObject> CopyTree(const SceneObject& source, CloneMap& clones);
+    static std::unique_ptr<SceneObject> CopyTree(const SceneObject& source, CloneMap& clones, bool hasLives);
 
     // Fields are read once the whole tree stands, because they refer to any part of it.
     std::vector<PendingFields> pending;

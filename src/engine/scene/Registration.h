@@ -24,6 +24,10 @@ inline const FieldKind kFieldKind{
     [](const void* from, void* to, const CloneMap& clones) {
         Remapper<T>::Remap(*static_cast<T*>(to) = *static_cast<const T*>(from), clones);
     },
+    std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> || kFloatCount<T> > 0
+        ? nullptr
+        : +[](const void* value,
+              const Trackable& lives) { return StrayReferences<T>::Any(*static_cast<const T*>(value), lives); },
 };
 
 template <class Class, auto Member>

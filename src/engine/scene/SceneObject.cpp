@@ -74,6 +74,20 @@ void SceneObject::ExpireTree() {
     for (const auto& child : children) child->ExpireTree();
 }
 
+void SceneObject::RenewLife() {
+    Renew();
+    for (const auto& component : components) component->Renew();
+    for (const auto& child : children) {
+        if (!child->hasLives) child->RenewLife();
+    }
+}
+
+const Trackable* SceneObject::LivesWith() const {
+    const SceneObject* object = this;
+    while (object && !object->hasLives) object = object->parent;
+    return object;
+}
+
 void SceneObject::KeepAcrossScenes() {
     SetParent(nullptr);
     keptAcrossScenes = true;
@@ -240,7 +254,10 @@ Vec3 SceneObject::WorldScale() const { return Parent() ? parent->WorldScale() * 
 Component& SceneObject::Attach(std::unique_ptr<Component> added) {
     Component& component = *components.emplace_back(std::move(added));
     component.object = this;
-    component.OnAttached();
+    {
+        const StructureScope scope(component);
+        component.OnAttached();
+    }
     component.WakeIfDue();
     component.RefreshRunning();
     return component;

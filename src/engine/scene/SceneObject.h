@@ -44,6 +44,9 @@ public:
     // Moves the object to the top of the tree, where scene loads pass it over.
     void KeepAcrossScenes();
 
+    // A pooled object and what hangs below it, short of other pooled objects, share its lives.
+    const Trackable* LivesWith() const override;
+
     std::string name;
     std::string tag;
     int layer = 0;
@@ -176,6 +179,7 @@ private:
     friend class Scenes;
     friend class Tween;
     friend class World;
+    friend void Despawn(SceneObject* object);
 
     explicit SceneObject(std::string name);
 
@@ -185,6 +189,8 @@ private:
     void PropagateActive(std::vector<Handle<Component>>& affected);
     static void NotifyActivity(const std::vector<Handle<Component>>& affected);
     void ExpireTree();
+    // Begins a new life for the object and everything that shares its lives.
+    void RenewLife();
     [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
 
     template <class T>
@@ -204,6 +210,7 @@ private:
     bool active = false;
     bool isWorldRoot = false;
     bool keptAcrossScenes = false;
+    bool hasLives = false;
     bool beingDestroyed = false;
     std::vector<std::unique_ptr<Component>> components;
     std::vector<std::unique_ptr<SceneObject>> children;

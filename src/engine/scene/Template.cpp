@@ -51,10 +51,15 @@ const SceneObject& Template::Prototype() const {
 SceneObject& Template::Make(SceneObject* parent) const { return Prototype().Clone(parent); }
 
 SceneObject& Template::Make(Vec3 position, Quat rotation, SceneObject* parent) const {
-    std::unique_ptr<SceneObject> object = ObjectBuilder::Copy(Prototype());
+    return ObjectBuilder::Enter(MakeOutside(position, rotation, parent), parent);
+}
+
+std::unique_ptr<SceneObject> Template::MakeOutside(Vec3 position, Quat rotation, const SceneObject* parent,
+                                                   bool hasLives) const {
+    std::unique_ptr<SceneObject> object = ObjectBuilder::Copy(Prototype(), hasLives);
     object->SetLocalPosition(parent ? parent->ToLocal(position) : position);
     object->SetLocalRotation(parent ? glm::conjugate(parent->Rotation()) * rotation : rotation);
-    return ObjectBuilder::Enter(std::move(object), parent);
+    return object;
 }
 
 void Reader<Template>::Read(const DataNode& node, Template& link) {

@@ -2,6 +2,7 @@
 // exist when the link is made, and is read on first use.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,10 @@ public:
     T& Make(SceneObject* parent = nullptr) const {
         return Make(parent).Require<T>();
     }
+
+    // The same, not yet in the world: ObjectBuilder::Enter brings it in. The pool makes one that has lives.
+    std::unique_ptr<SceneObject> MakeOutside(Vec3 position, Quat rotation, const SceneObject* parent,
+                                             bool hasLives = false) const;
 
 private:
     struct Entry;

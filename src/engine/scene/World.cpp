@@ -119,11 +119,11 @@ void World::RunFixedSteps() {
 
 void World::Enlist(Component& component) {
     State& state = TheState();
-    if (!component.started) state.unstarted.push_back(&component);
+    if (!component.started) state.unstarted.push_back(Handle<Component>::AcrossLives(&component));
     for (int tick = 0; tick < Component::kTickCount; ++tick) {
         if (component.ticks[tick] != Component::TickState::Unlisted) continue;
         component.ticks[tick] = Component::TickState::Listed;
-        state.ticking[tick].push_back(&component);
+        state.ticking[tick].push_back(Handle<Component>::AcrossLives(&component));
     }
 }
 
@@ -133,6 +133,7 @@ void World::RunStarts() {
         Component* component = unstarted[i];
         if (!component || !component->running || component->started) continue;
         component->started = true;
+        const StructureScope scope(*component);
         Call(*component, &Component::OnStart);
     }
     unstarted.clear();
@@ -150,12 +151,14 @@ void World::RunTick(Component::Tick tick, void (Component::*hook)()) {
 
         Component::TickState& state = component->ticks[tick];
         if (state == Component::TickState::Listed && !component->running) state = Component::TickState::Unlisted;
-        if (state == Component::TickState::Listed) list[kept++] = list[i];
+        if (state == Component::TickState::Listed) list[kept++] = std::move(list[i]);
     }
     list.erase(list.begin() + kept, list.begin() + count);
 }
 
-void World::DestroyLater(SceneObject& object) { TheState().doomed.push_back(&object); }
+void World::DestroyLater(SceneObject& object) {
+    TheState().doomed.push_back(Handle<SceneObject>::AcrossLives(&object));
+}
 
 void World::Bury(std::unique_ptr<Trackable> dead) { TheState().graveyard.push_back(std::move(dead)); }
 

@@ -45,7 +45,6 @@ void ItemControler::Run() {
 
 void ItemControler::OnDespawned() {
     state = State::none;
-    OnFinished = {};
     EndAuraAndCaption();
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Callback.h"
+#include "engine/core/ForOneLife.h"
 
 class IWaveController {
 public:
@@ -17,9 +18,9 @@ public:
     // for a kind that is made anew each time.
     virtual std::string_view PoolName() const = 0;
 
-    // Raised once, when it leaves play. Clear it on despawning, or it may end a later wave.
-    Callback<IWaveController*> OnFinished;
+    // Raised once, when it leaves play, if it was set in this life: a later life ends no earlier runner's wave.
+    ForOneLife<Callback<IWaveController*>, IWaveController> OnFinished{this};
 
 protected:
-    void RaiseFinished() { std::exchange(OnFinished, {})(this); }
+    void RaiseFinished() { OnFinished.Take()(this); }
 };

@@ -58,7 +58,7 @@ Routine WavePatternController::SpawnMonster() {
         if (!isPaused) Object().Move({0, 0, -Time::Delta() * WaveManagerInfo::Current().scrollingSpeed()});
         co_await NextFrame();
     }
-    std::exchange(onAllMonsterSpawned, {})();
+    onAllMonsterSpawned.Take()();
     if (spawnedMonsters.empty()) SelfDestroy();
 }
 
@@ -95,7 +95,7 @@ void WavePatternController::SelfDestroy() {
     if (!IsActive()) return Log::Error("SelfDestroy was called Multiple Time, Please Check This");
     StopRoutines();
     // The last member may finish as it starts, before the routine has reported it.
-    std::exchange(onAllMonsterSpawned, {})();
+    onAllMonsterSpawned.Take()();
     RaiseFinished();
     Despawn(Object());
 }
@@ -131,9 +131,4 @@ void WavePatternController::OnWake() {
     if (const WaveLayout* layout = Get<WaveLayout>()) layout->CreatePlaceHolders();
     LinkAllMonsters();
     CalculateSizeZ();
-}
-
-void WavePatternController::OnDespawned() {
-    OnFinished = {};
-    onAllMonsterSpawned = {};
 }

@@ -43,9 +43,8 @@ public:
 
     void Validate() const override;
     void OnWake() override;
-    void OnDespawned() override;
 
-    Callback<> onAllMonsterSpawned;
+    ForOneLife<Callback<>, WavePatternController> onAllMonsterSpawned{this};
     float difficulty = 1;
     float offsetAtStart = 0;  // extra gaps before and after the pattern
     float offsetAtEnd = 0;

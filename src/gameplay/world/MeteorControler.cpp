@@ -130,7 +130,6 @@ void MeteorControler::StopActiveAndDestroy() {
 
 void MeteorControler::ResetData() {
     state = State::none;
-    OnFinished = {};
     body->SetActive(false);
     fall.Stop();
     Tween::StopAll(Object());

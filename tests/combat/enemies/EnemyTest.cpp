@@ -70,6 +70,21 @@ TEST_P(EveryEnemyTest, EntersCanBeKilledAndFinishesOnceInEachOfTwoLives) {
 INSTANTIATE_TEST_SUITE_P(, EveryEnemyTest, testing::Values("Monsters", "Obstacles", "MiniBosses", "Bosses"),
                          [](const auto& folder) { return folder.param; });
 
+// Put away by something other than its end, so that its wave never heard; then started by a runner that asks for no
+// word.
+TEST_F(EnemyTest, AMemberPutAwayUnfinishedEndsNoWaveInItsNextLife) {
+    const Template buzzle = Define("extends: Monsters/Buzzle");  // of which the pool has no other
+    auto& enemy = EnterMember(buzzle, 1, {5.6f, 0, 45}).Require<EnemyControler>();
+    Despawn(enemy.Object());
+    ASSERT_EQ(&Pools::Get(enemy.PoolName()).Spawn(buzzle, {5.6f, 0, 45}), &enemy.Object());
+    enemy.Install(1, 1);
+    enemy.Run();
+    ASSERT_TRUE(RunUntil([&] { return enemy.canBeDamaged; }));
+    Shoot(enemy, 100000);
+    RunUntil([&] { return !enemy.IsActive(); });
+    EXPECT_EQ(finishCount, 0);
+}
+
 TEST_F(EnemyTest, WhatPassesTheShipFinishesOnceAndPaysNothing) {
     for (const char* path : {"Monsters/Buzzle", "Monsters/Mini0", "Monsters/Flitter", "Obstacles/Crate"}) Enter(path);
     Enter<CollectableDrone>("Survivors/Pod1");

@@ -37,7 +37,11 @@ protected:
     }
 
     static SceneObject& MakeMarker(Vec3 position) { return Define("name: Marker").Make(position, kNoRotation); }
+    // A target that dies as enemies do, by going back to its pool.
+    SceneObject& SpawnTarget(Vec3 position) const { return Pools::Get("Monsters").Spawn(pooledMarker, position); }
     static std::vector<Handle<SceneObject>> Bullets() { return Pools::Get("Bullets").Spawned(); }
+
+    const Template pooledMarker = Define("name: Marker");
 
     static void ClearBullets() {
         for (SceneObject* bullet : Bullets()) bullet->DestroyNow();
@@ -165,18 +169,32 @@ TEST_F(GunPatternTest, BulletsCarryTheLevelWithBothBonusesAndALevelBeyondTheTabl
     EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("6 / 5")));
 }
 
+// The target is pooled. Coming back at once as another enemy on the far side, it must not draw the bullet after it.
 TEST_F(GunPatternTest, AHomingBulletTurnsNoFasterThanItsLimitAndLeavesWhenItsTargetDies) {
-    SceneObject& target = MakeMarker({0, 0, 20});
-    MakePetGun("Pet006", &target).SetUpShot();
-    const Handle<SceneObject> bullet = Bullets().at(0);
-    target.SetPosition({-6, 0, -15});
-    RunSeconds(0.2);
-    EXPECT_NEAR(AngleBetween(0, HeadingOf(bullet->Rotation())), 96, 10);
+    std::vector<Vec3> endings;
+    for (const bool comesBack : {false, true}) {
+        SceneObject& target = SpawnTarget({0, 0, 20});
+        GunControler& gun = MakePetGun("Pet006", &target);
+        gun.SetUpShot();
+        SceneObject& bullet = *Bullets().at(0);
+        const Handle<SceneObject> flying = &bullet;
+        target.SetPosition({-6, 0, -15});
+        RunSeconds(0.2);
+        EXPECT_NEAR(AngleBetween(0, HeadingOf(bullet.Rotation())), 96, 10);
 
-    target.SetActive(false);
-    RunSeconds(2.5);
-    EXPECT_FALSE(bullet->IsActive());
-    EXPECT_LT(bullet->Position().z, -23);
+        Despawn(target);
+        if (comesBack) {
+            ASSERT_EQ(&SpawnTarget({6, 0, 30}), &target);
+        }
+        RunSeconds(0.5);
+        endings.push_back(bullet.Position());
+        RunSeconds(2);
+        EXPECT_FALSE(flying);
+        EXPECT_LT(bullet.Position().z, -23);
+        gun.Object().DestroyNow();
+        Despawn(target);
+    }
+    EXPECT_LT(glm::distance(endings[0], endings[1]), 0.01f) << "it followed the target's next life";
 }
 
 TEST_F(GunPatternTest, ABoomerangIsCaughtByItsGunOrElseFliesOffTheField) {
@@ -186,10 +204,11 @@ TEST_F(GunPatternTest, ABoomerangIsCaughtByItsGunOrElseFliesOffTheField) {
         gun.SetPosition({5, 0, 0});
         gun.SetActive(gunStays);
 
-        const Handle<SceneObject> boomerang = Bullets().at(0);
-        for (int frame = 0; frame < 600 && boomerang->IsActive(); ++frame) RunFrames();
-        EXPECT_FALSE(boomerang->IsActive());
-        EXPECT_LT(glm::distance(boomerang->Position(), gunStays ? gun.Position() : Vec3(0, 0, -21)), 2.2f);
+        SceneObject& boomerang = *Bullets().at(0);
+        const Handle<SceneObject> flying = &boomerang;
+        for (int frame = 0; frame < 600 && flying; ++frame) RunFrames();
+        EXPECT_FALSE(flying);
+        EXPECT_LT(glm::distance(boomerang.Position(), gunStays ? gun.Position() : Vec3(0, 0, -21)), 2.2f);
     }
 }
 
@@ -199,10 +218,11 @@ TEST_F(GunPatternTest, ABeamWaitsForATargetAndOutlastsItWithoutItsBody) {
     RunSeconds(1);
     EXPECT_TRUE(Bullets().empty());
 
-    gun.targetLocked = &MakeMarker({0, 0, 20});
+    SceneObject& target = SpawnTarget({0, 0, 20});
+    gun.targetLocked = &target;
     RunFrames();
     const BulletControler& beam = Bullets().at(0)->Require<BulletControler>();
-    gun.targetLocked->SetActive(false);
+    Despawn(target);
     RunSeconds(0.3);
     EXPECT_TRUE(beam.IsActive());
     EXPECT_FALSE(beam.body->IsActive());

@@ -43,10 +43,10 @@ TEST_F(MeteorTest, BreaksOnTheAuraAndOnFireThatMayBreakIt) {
             "{{radius: 1}}}}}}}}",
             row.canDestroyMeteor, row.tag));
         RunSeconds(0.1);
-        EXPECT_EQ(meteor->IsActive(), !row.breaks);
+        EXPECT_EQ(meteor.Get() != nullptr, !row.breaks);
         broken += row.breaks;
         toucher->DestroyNow();
-        meteor->Require<MeteorControler>().DestroyMeteor();
+        if (meteor) meteor->Require<MeteorControler>().DestroyMeteor();
     }
     EXPECT_EQ(Battle().collectionInfo.missionStatistic.destroyMeteor, broken);
     EXPECT_EQ(Profile().gameStatisticData().totalTimeMeteorDestroyed, broken);

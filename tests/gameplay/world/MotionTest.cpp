@@ -31,14 +31,15 @@ TEST_F(MotionTest, EachDespawnerWaitsItsTimeInEveryLife) {
          }) {
         SCOPED_TRACE(yaml);
         const Template puff = Define(yaml);
-        const Handle<SceneObject> object = &Pools::Get("Effects").Spawn(puff);
+        SceneObject& first = Pools::Get("Effects").Spawn(puff);
         RunSeconds(0.5);
-        Despawn(*object);
-        ASSERT_EQ(&Pools::Get("Effects").Spawn(puff), object.Get());
+        Despawn(first);
+        const Handle<SceneObject> object = &Pools::Get("Effects").Spawn(puff);
+        ASSERT_EQ(object.Get(), &first);
         RunSeconds(0.9);
-        EXPECT_TRUE(object->IsActive());
+        EXPECT_TRUE(object);
         RunSeconds(0.2);
-        EXPECT_FALSE(object->IsActive());
+        EXPECT_FALSE(object);
     }
 }
 

@@ -49,7 +49,7 @@ void MissileControler::OnFixedStep() {
     if (StaticObj::IsOutOfCamera(Position(), kOffFieldBox)) return DestroyMissile();
 
     Object().Move(Object().Forward() * moveVelocity * Time::Delta());
-    if (target && target->IsActive()) {
+    if (target) {
         FaceToTarget(*target);
     } else {
         target = nullptr;
