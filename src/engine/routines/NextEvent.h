@@ -17,6 +17,7 @@
 #include <type_traits>
 
 #include "engine/core/Event.h"
+#include "engine/core/ForOneLife.h"
 #include "engine/routines/Routine.h"
 
 template <class... Args>
@@ -28,6 +29,12 @@ public:
     }
     // Takes the callback's place.
     explicit NextEvent(Callback<Args...>& slot, OnCall resumes = OnCall::atItsTurn) : resumes(resumes) {
+        slot = Listener();
+    }
+    // Takes the place of what a pooled object was handed for this life.
+    template <class Holder>
+    explicit NextEvent(ForOneLife<Callback<Args...>, Holder>& slot, OnCall resumes = OnCall::atItsTurn)
+        : resumes(resumes) {
         slot = Listener();
     }
     // Stays where it is made, as the listener belongs to it.
