@@ -15,6 +15,9 @@ struct Contacts::Entry {
     bool isHeard = false;  // Whether a component on its object takes contacts.
     Volume volume;
     Vec3 travelled{0};
+    // As the step found them, so that pairing shapes need not fetch them.
+    const SceneObject* object = nullptr;
+    bool hearsAll = false;
 };
 
 // One side of a contact: `listener` is told about `other`.
@@ -61,10 +64,6 @@ bool HasListener(const SceneObject& object) {
 
 bool Matches(const Shape& shape, std::span<const std::string> tags) {
     return tags.empty() || std::ranges::find(tags, shape.Tag()) != tags.end();
-}
-
-bool Hears(const Shape& listener, const Shape& other) {
-    return &other.Object() != &listener.Object() && Matches(other, listener.hears);
 }
 
 }  // namespace
@@ -117,6 +116,8 @@ void Contacts::MeasureShapes() {
         Entry& entry = state.entries[i];
         if (!IsCurrent(entry)) continue;
         Shape& shape = *entry.shape;
+        entry.object = &shape.Object();
+        entry.hearsAll = shape.hears.empty();
         entry.volume = shape.WorldVolume();
         entry.travelled = entry.volume.center - std::exchange(shape.lastCenter, entry.volume.center);
         const bool flew = std::exchange(shape.hasLastCenter, true) && glm::length(entry.travelled) <= kLongestSweep;
@@ -148,15 +149,12 @@ void Contacts::FindTouches() {
     // Touches are found in the order of their pairs, so the last step's are passed through once.
     auto last = state.lastTouches.begin();
     for (std::size_t i = 0; i < state.candidates.size(); ++i) {
-        if (i + kPrefetchDistance < state.candidates.size()) {
-            Prefetch(state.candidates[i + kPrefetchDistance].second);
-            Prefetch(state.candidates[i + kPrefetchDistance / 2].first->shape.Get());
-            Prefetch(state.candidates[i + kPrefetchDistance / 2].second->shape.Get());
-        }
+        if (i + kPrefetchDistance < state.candidates.size()) Prefetch(state.candidates[i + kPrefetchDistance].second);
         const Entry& entry = *state.candidates[i].first;
         const Entry& other = *state.candidates[i].second;
+        if (entry.object == other.object) continue;
         const std::optional<float> time = FirstTouch(entry.volume, entry.travelled - other.travelled, other.volume);
-        if (!time || !Hears(*entry.shape, *other.shape)) continue;
+        if (!time || !(entry.hearsAll || Matches(*other.shape, entry.shape->hears))) continue;
         const Touch touch{entry.shape, other.shape, entry.life, other.life, *time};
         while (last != state.lastTouches.end() && last->Pair() < touch.Pair()) ++last;
         // Two that were touching are swept no further: they have parted unless they overlap now.
