@@ -171,6 +171,22 @@ void Contacts::ReportChanges() {
     std::ranges::set_difference(state.lastTouches, state.touches, std::back_inserter(ended), {}, &Touch::Pair,
                                 &Touch::Pair);
     std::ranges::stable_sort(begun, {}, &Touch::time);
+    // Each call reads a listener's shape, its object and its components, which lie scattered. With hundreds of calls,
+    // asking for one level of that across all of them before the next lets the waits overlap.
+    for (const std::vector<Touch>* told : {&ended, &begun}) {
+        for (const Touch& touch : *told) {
+            Prefetch(touch.listener.Get());
+            Prefetch(touch.other.Get());
+        }
+        for (const Touch& touch : *told) {
+            if (touch.listener) Prefetch(&touch.listener->Object());
+        }
+        for (const Touch& touch : *told) {
+            if (!touch.listener) continue;
+            const SceneObject& object = touch.listener->Object();
+            for (int i = 0; i < object.ComponentCount(); ++i) Prefetch(&object.ComponentAt(i), 1);
+        }
+    }
     for (const Touch& touch : ended) Tell(touch, &Component::OnContactEnd);
     for (const Touch& touch : begun) Tell(touch, &Component::OnContact);
 }
