@@ -33,8 +33,9 @@ struct Contacts::State {
     std::vector<Entry> entries;  // By life, and numbered as in the broad phase.
     std::vector<Entry> added;    // Since the last step.
     BroadPhase broadPhase;
-    std::vector<Touch> touches, lastTouches;                        // By pair.
-    std::vector<std::pair<const Entry*, const Entry*>> candidates;  // Listener and other, whose boxes overlap.
+    std::vector<Touch> touches, lastTouches;      // By pair.
+    std::vector<int> heard;                       // The entries that take contacts.
+    std::vector<std::pair<int, int>> candidates;  // Entries of a listener and another, whose boxes overlap.
     std::vector<int> nearby;
     std::uint64_t lifeCount = 0;
 };
@@ -107,6 +108,7 @@ void Contacts::MeasureShapes() {
 
     // One pass drops the dead and measures the rest: with thousands of shapes, fetching each is the main cost.
     state.broadPhase.Clear();
+    state.heard.clear();
     auto kept = state.entries.begin();
     for (std::size_t i = 0; i < state.entries.size(); ++i) {
         if (i + kPrefetchDistance < state.entries.size()) {
@@ -123,6 +125,7 @@ void Contacts::MeasureShapes() {
         const bool flew = std::exchange(shape.hasLastCenter, true) && glm::length(entry.travelled) <= kLongestSweep;
         if (!flew) entry.travelled = Vec3(0);
         state.broadPhase.Add(entry.volume.GetBounds(entry.travelled));
+        if (entry.isHeard) state.heard.push_back(int(kept - state.entries.begin()));
         *kept++ = entry;
     }
     state.entries.erase(kept, state.entries.end());
@@ -132,12 +135,11 @@ void Contacts::MeasureShapes() {
 void Contacts::FindCandidates() {
     State& state = Shared();
     state.candidates.clear();
-    for (const Entry& entry : state.entries) {
-        if (!entry.isHeard) continue;
-        state.broadPhase.Query(entry.volume.GetBounds(entry.travelled), state.nearby);
+    for (const int listener : state.heard) {
+        state.broadPhase.Query(state.broadPhase.Box(listener), state.nearby);
         std::ranges::sort(state.nearby);
-        for (int index : state.nearby) {
-            if (&state.entries[index] != &entry) state.candidates.emplace_back(&entry, &state.entries[index]);
+        for (const int other : state.nearby) {
+            if (other != listener) state.candidates.emplace_back(listener, other);
         }
     }
 }
@@ -149,9 +151,10 @@ void Contacts::FindTouches() {
     // Touches are found in the order of their pairs, so the last step's are passed through once.
     auto last = state.lastTouches.begin();
     for (std::size_t i = 0; i < state.candidates.size(); ++i) {
-        if (i + kPrefetchDistance < state.candidates.size()) Prefetch(state.candidates[i + kPrefetchDistance].second);
-        const Entry& entry = *state.candidates[i].first;
-        const Entry& other = *state.candidates[i].second;
+        if (i + kPrefetchDistance < state.candidates.size())
+            Prefetch(&state.entries[state.candidates[i + kPrefetchDistance].second]);
+        const Entry& entry = state.entries[state.candidates[i].first];
+        const Entry& other = state.entries[state.candidates[i].second];
         if (entry.object == other.object) continue;
         const std::optional<float> time = FirstTouch(entry.volume, entry.travelled - other.travelled, other.volume);
         if (!time || !(entry.hearsAll || Matches(*other.shape, entry.shape->hears))) continue;
