@@ -14,6 +14,7 @@ public:
     void Add(const Bounds& bounds);
     // Replaces `found` with the numbers of the boxes that overlap `bounds`, each once.
     void Query(const Bounds& bounds, std::vector<int>& found);
+    const Bounds& Box(int number) const { return boxes[number]; }
 
 private:
     void BuildGrid();

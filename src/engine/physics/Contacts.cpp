@@ -15,6 +15,9 @@ struct Contacts::Entry {
     bool isHeard = false;  // Whether a component on its object takes contacts.
     Volume volume;
     Vec3 travelled{0};
+    // As the step found them, so that pairing shapes need not fetch them.
+    const SceneObject* object = nullptr;
+    bool hearsAll = false;
 };
 
 // One side of a contact: `listener` is told about `other`.
@@ -30,8 +33,9 @@ struct Contacts::State {
     std::vector<Entry> entries;  // By life, and numbered as in the broad phase.
     std::vector<Entry> added;    // Since the last step.
     BroadPhase broadPhase;
-    std::vector<Touch> touches, lastTouches;                        // By pair.
-    std::vector<std::pair<const Entry*, const Entry*>> candidates;  // Listener and other, whose boxes overlap.
+    std::vector<Touch> touches, lastTouches;      // By pair.
+    std::vector<int> heard;                       // The entries that take contacts.
+    std::vector<std::pair<int, int>> candidates;  // Entries of a listener and another, whose boxes overlap.
     std::vector<int> nearby;
     std::uint64_t lifeCount = 0;
 };
@@ -61,10 +65,6 @@ bool HasListener(const SceneObject& object) {
 
 bool Matches(const Shape& shape, std::span<const std::string> tags) {
     return tags.empty() || std::ranges::find(tags, shape.Tag()) != tags.end();
-}
-
-bool Hears(const Shape& listener, const Shape& other) {
-    return &other.Object() != &listener.Object() && Matches(other, listener.hears);
 }
 
 }  // namespace
@@ -108,6 +108,7 @@ void Contacts::MeasureShapes() {
 
     // One pass drops the dead and measures the rest: with thousands of shapes, fetching each is the main cost.
     state.broadPhase.Clear();
+    state.heard.clear();
     auto kept = state.entries.begin();
     for (std::size_t i = 0; i < state.entries.size(); ++i) {
         if (i + kPrefetchDistance < state.entries.size()) {
@@ -117,11 +118,14 @@ void Contacts::MeasureShapes() {
         Entry& entry = state.entries[i];
         if (!IsCurrent(entry)) continue;
         Shape& shape = *entry.shape;
+        entry.object = &shape.Object();
+        entry.hearsAll = shape.hears.empty();
         entry.volume = shape.WorldVolume();
         entry.travelled = entry.volume.center - std::exchange(shape.lastCenter, entry.volume.center);
         const bool flew = std::exchange(shape.hasLastCenter, true) && glm::length(entry.travelled) <= kLongestSweep;
         if (!flew) entry.travelled = Vec3(0);
         state.broadPhase.Add(entry.volume.GetBounds(entry.travelled));
+        if (entry.isHeard) state.heard.push_back(int(kept - state.entries.begin()));
         *kept++ = entry;
     }
     state.entries.erase(kept, state.entries.end());
@@ -131,12 +135,11 @@ void Contacts::MeasureShapes() {
 void Contacts::FindCandidates() {
     State& state = Shared();
     state.candidates.clear();
-    for (const Entry& entry : state.entries) {
-        if (!entry.isHeard) continue;
-        state.broadPhase.Query(entry.volume.GetBounds(entry.travelled), state.nearby);
+    for (const int listener : state.heard) {
+        state.broadPhase.Query(state.broadPhase.Box(listener), state.nearby);
         std::ranges::sort(state.nearby);
-        for (int index : state.nearby) {
-            if (&state.entries[index] != &entry) state.candidates.emplace_back(&entry, &state.entries[index]);
+        for (const int other : state.nearby) {
+            if (other != listener) state.candidates.emplace_back(listener, other);
         }
     }
 }
@@ -148,15 +151,13 @@ void Contacts::FindTouches() {
     // Touches are found in the order of their pairs, so the last step's are passed through once.
     auto last = state.lastTouches.begin();
     for (std::size_t i = 0; i < state.candidates.size(); ++i) {
-        if (i + kPrefetchDistance < state.candidates.size()) {
-            Prefetch(state.candidates[i + kPrefetchDistance].second);
-            Prefetch(state.candidates[i + kPrefetchDistance / 2].first->shape.Get());
-            Prefetch(state.candidates[i + kPrefetchDistance / 2].second->shape.Get());
-        }
-        const Entry& entry = *state.candidates[i].first;
-        const Entry& other = *state.candidates[i].second;
+        if (i + kPrefetchDistance < state.candidates.size())
+            Prefetch(&state.entries[state.candidates[i + kPrefetchDistance].second]);
+        const Entry& entry = state.entries[state.candidates[i].first];
+        const Entry& other = state.entries[state.candidates[i].second];
+        if (entry.object == other.object) continue;
         const std::optional<float> time = FirstTouch(entry.volume, entry.travelled - other.travelled, other.volume);
-        if (!time || !Hears(*entry.shape, *other.shape)) continue;
+        if (!time || !(entry.hearsAll || Matches(*other.shape, entry.shape->hears))) continue;
         const Touch touch{entry.shape, other.shape, entry.life, other.life, *time};
         while (last != state.lastTouches.end() && last->Pair() < touch.Pair()) ++last;
         // Two that were touching are swept no further: they have parted unless they overlap now.
@@ -173,6 +174,22 @@ void Contacts::ReportChanges() {
     std::ranges::set_difference(state.lastTouches, state.touches, std::back_inserter(ended), {}, &Touch::Pair,
                                 &Touch::Pair);
     std::ranges::stable_sort(begun, {}, &Touch::time);
+    // Each call reads a listener's shape, its object and its components, which lie scattered. With hundreds of calls,
+    // asking for one level of that across all of them before the next lets the waits overlap.
+    for (const std::vector<Touch>* told : {&ended, &begun}) {
+        for (const Touch& touch : *told) {
+            Prefetch(touch.listener.Get());
+            Prefetch(touch.other.Get());
+        }
+        for (const Touch& touch : *told) {
+            if (touch.listener) Prefetch(&touch.listener->Object());
+        }
+        for (const Touch& touch : *told) {
+            if (!touch.listener) continue;
+            const SceneObject& object = touch.listener->Object();
+            for (int i = 0; i < object.ComponentCount(); ++i) Prefetch(&object.ComponentAt(i), 1);
+        }
+    }
     for (const Touch& touch : ended) Tell(touch, &Component::OnContactEnd);
     for (const Touch& touch : begun) Tell(touch, &Component::OnContact);
 }

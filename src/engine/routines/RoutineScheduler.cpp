@@ -28,6 +28,21 @@ std::int64_t PassNumber(Pass pass) {
     return pass == Pass::EndOfFrame ? endOfFramePasses : Time::Frame();
 }
 
+// What a pass needs of a task's wait to pass it by, which the list of tasks keeps a copy of.
+struct Due {
+    // Only a time is known here; the end of a condition or of something awaited is for the task to find.
+    bool MayBe(Pass current) const {
+        if (pass != current || begunInPass == PassNumber(pass)) return false;
+        if (kind == Wait::Kind::GameTime) return Time::Now() >= dueTime;
+        return kind != Wait::Kind::RealTime || Time::Real() >= dueTime;
+    }
+
+    Pass pass = Pass::Frame;
+    Wait::Kind kind = Wait::Kind::Frame;
+    std::int64_t begunInPass = 0;
+    double dueTime = 0;
+};
+
 }  // namespace
 
 // One started routine, with the routines it is awaiting stacked on top of it.
@@ -50,22 +65,23 @@ public:
 
     void BeginWait(const Wait& newWait) {
         wait = newWait;
-        pass = PassOf(wait.kind);
-        begunInPass = PassNumber(pass);
-        dueTime = wait.seconds - kTimeTolerance + (wait.kind == Wait::Kind::RealTime ? Time::Real() : Time::Now());
+        due.pass = PassOf(wait.kind);
+        due.kind = wait.kind;
+        due.begunInPass = PassNumber(due.pass);
+        due.dueTime = wait.seconds - kTimeTolerance + (wait.kind == Wait::Kind::RealTime ? Time::Real() : Time::Now());
         isCalled = false;
         ++waitCount;
     }
 
     // None while a call that resumes it at once is awaited: the call may move it on to a wait of any pass.
-    std::optional<Pass> AwaitedPass() const {
-        return wait.kind == Wait::Kind::CallAtOnce ? std::nullopt : std::optional(pass);
+    std::optional<Due> Awaited() const {
+        return wait.kind == Wait::Kind::CallAtOnce ? std::nullopt : std::optional(due);
     }
     const void* InnermostFrame() const { return innermostFrame.address(); }
     unsigned WaitNumber() const { return waitCount; }
 
     void ResumeIfDue(Pass current) {
-        if (pass != current || !IsAlive() || begunInPass == PassNumber(pass)) return;
+        if (!due.MayBe(current) || !IsAlive()) return;
         if (!Guarded([this] { IsWaitOver() ? RunToNextWait() : void(); })) Stop();
     }
 
@@ -99,8 +115,6 @@ private:
 
     bool IsWaitOver() const {
         switch (wait.kind) {
-            case Wait::Kind::GameTime: return Time::Now() >= dueTime;
-            case Wait::Kind::RealTime: return Time::Real() >= dueTime;
             case Wait::Kind::Condition: return wait.test(wait.testState);
             case Wait::Kind::Ending: return !wait.ending;
             case Wait::Kind::Call: return isCalled;
@@ -109,9 +123,7 @@ private:
         }
     }
 
-    Pass pass = Pass::Frame;
-    std::int64_t begunInPass = 0;
-    double dueTime = 0;
+    Due due;
     bool isCalled = false;
     Wait wait;
     unsigned waitCount = 0;
@@ -124,11 +136,15 @@ namespace {
 // Bytes; enough for a short routine's variables.
 constexpr std::size_t kUsualFrameSize = 128;
 
-// A task with what a pass needs in order to skip it without fetching it.
+// A task with what a pass needs in order to pass it by, or to ask for it early, without fetching it first. A pass
+// copies that from each task that it has resumed, and a task's wait changes only while it runs.
 struct Scheduled {
+    bool MayBeDue(Pass pass) const { return !awaited || awaited->MayBe(pass); }
+
     std::unique_ptr<RoutineTask> task;
     Handle<RoutineTask> alive = task.get();
-    std::optional<Pass> awaited;  // Unknown until a pass has looked, and while a call may resume it.
+    std::optional<Due> awaited;  // Unknown until a pass has looked, and while a call may resume it.
+    const void* innermostFrame = nullptr;
 };
 
 // Never destroyed: at exit the routines' variables may refer to objects that have already gone.
@@ -172,14 +188,16 @@ void RoutineScheduler::Resume(Pass pass) {
     if (pass == Pass::FixedStep) ++fixedPasses;
     if (pass == Pass::EndOfFrame) ++endOfFramePasses;
     for (std::size_t i = 0; i < tasks.size(); ++i) {
-        if (tasks[i].awaited.value_or(pass) != pass) continue;
-        if (i + kPrefetchDistance < tasks.size()) {
+        if (!tasks[i].MayBeDue(pass)) continue;
+        if (i + kPrefetchDistance < tasks.size() && tasks[i + kPrefetchDistance].MayBeDue(pass)) {
             Prefetch(tasks[i + kPrefetchDistance].task.get());
-            Prefetch(tasks[i + kPrefetchDistance / 2].task->InnermostFrame(), kUsualFrameSize);
+            Prefetch(tasks[i + kPrefetchDistance].innermostFrame, kUsualFrameSize);
         }
         RoutineTask& task = *tasks[i].task;
         task.ResumeIfDue(pass);
-        tasks[i].awaited = task.AwaitedPass();
+        // The routine may have started others, and so moved the list.
+        tasks[i].awaited = task.Awaited();
+        tasks[i].innermostFrame = task.InnermostFrame();
     }
 }
 

@@ -1,6 +1,9 @@
 #include "engine/tween/Tween.h"
 
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Prefetch.h"
 #include "engine/core/Time.h"
@@ -11,51 +14,15 @@ struct TweenChannel {
     void (*write)(SceneObject& object, Vec4 from, Vec4 to, float eased);
 };
 
+// What handles to a tween point to: its identity and its calls, which a step seldom needs. The rest lives in the list
+// of running tweens, where the pass over them reads it in a row.
 class TweenState : public Trackable {
 public:
-    enum class Repeat { No, Loop, BackAndForth };
+    void Stop();
 
-    void Stop() { Expire(); }
-
-    void Step() {
-        if (!IsAlive()) return;
-        if (!object) return Stop();
-        elapsed += inRealTime ? Time::UnscaledDelta() : Time::Delta();
-        if (elapsed < 0) return;
-        if (!std::exchange(hasBegun, true) && channel->read) from = channel->read(*object);
-
-        const float progress = Progress();
-        const float eased = Eased(ease, progress);
-        if (channel->write) {
-            channel->write(*object, from, to, eased);
-        } else {
-            onValue(glm::mix(from.x, to.x, eased));
-        }
-        if (progress < 1 || repeat != Repeat::No || !IsAlive()) return;
-        Stop();
-        onComplete();
-    }
-
-    Handle<SceneObject> object;
-    const TweenChannel* channel = nullptr;
-    Vec4 from{}, to{};
-    float seconds = 0;
-    float elapsed = 0;  // Negative during the delay.
-    Ease ease = Ease::Linear;
-    Repeat repeat = Repeat::No;
-    bool inRealTime = false;
-    bool hasBegun = false;
+    std::uint32_t id = 0;  // Its place in that list is places[id].
     Callback<float> onValue;
     Callback<> onComplete;
-
-private:
-    float Progress() const {
-        if (!(seconds > 0)) return 1;
-        const float laps = elapsed / seconds;
-        if (repeat == Repeat::Loop) return laps - std::floor(laps);
-        if (repeat == Repeat::BackAndForth) return 1 - std::abs(std::fmod(laps, 2.0f) - 1);
-        return laps > 1 - 1e-5f ? 1 : laps;
-    }
 };
 
 namespace {
@@ -93,19 +60,115 @@ template <int Axis>
 constexpr const TweenChannel& kLocal = kVector<&SceneObject::LocalPosition, &SceneObject::SetLocalPosition, Axis>;
 constexpr TweenChannel kCallbackOnly{};
 
-std::vector<std::unique_ptr<TweenState>>& running = *new std::vector<std::unique_ptr<TweenState>>;
+enum class Repeat { No, Loop, BackAndForth };
+
+// A tween as the pass over them reads it: one after another, touching nothing else but the object it moves.
+struct RunningTween {
+    float Progress() const {
+        if (!(seconds > 0)) return 1;
+        const float laps = elapsed / seconds;
+        if (repeat == Repeat::Loop) return laps - std::floor(laps);
+        if (repeat == Repeat::BackAndForth) return 1 - std::abs(std::fmod(laps, 2.0f) - 1);
+        return laps > 1 - 1e-5f ? 1 : laps;
+    }
+
+    Handle<SceneObject> object;
+    const SceneObject* prefetched;  // The same object, for asking for it early; it may have gone.
+    const TweenChannel* channel;
+    Vec4 from{}, to{};
+    float seconds = 0;
+    float elapsed = 0;  // Negative during the delay.
+    Ease ease = Ease::Linear;
+    Repeat repeat = Repeat::No;
+    bool inRealTime = false;
+    bool hasBegun = false;
+    bool hasEnded = false;
+    std::uint32_t id;
+    std::unique_ptr<TweenState> state;  // None once it has ended and the pass has seen it.
+};
+
+// In the order of starting, so that of two tweens of one value the later wins. Ended ones leave a gap until there are
+// enough gaps to close; an id's place changes only then.
+struct Running {
+    std::vector<RunningTween> tweens;
+    std::vector<std::uint32_t> places;  // By id.
+    std::vector<std::uint32_t> freeIds;
+    std::size_t gaps = 0;
+};
+
+Running& running = *new Running;
+
+RunningTween& Find(const TweenState& state) { return running.tweens[running.places[state.id]]; }
+
+std::uint32_t TakeId(std::size_t place) {
+    if (running.freeIds.empty()) running.places.push_back(0);
+    const std::uint32_t id =
+        running.freeIds.empty() ? std::uint32_t(running.places.size() - 1) : running.freeIds.back();
+    if (!running.freeIds.empty()) running.freeIds.pop_back();
+    running.places[id] = std::uint32_t(place);
+    return id;
+}
+
+// Steps the tween at that place, and says whether it goes on. Whatever it calls may start and stop tweens.
+bool Step(std::size_t place) {
+    RunningTween& tween = running.tweens[place];
+    if (tween.hasEnded) return false;
+    SceneObject* object = tween.object;
+    if (!object) {
+        tween.state->Stop();
+        return false;
+    }
+    tween.elapsed += tween.inRealTime ? Time::UnscaledDelta() : Time::Delta();
+    if (tween.elapsed < 0) return true;
+    if (!std::exchange(tween.hasBegun, true) && tween.channel->read) tween.from = tween.channel->read(*object);
+
+    const float progress = tween.Progress();
+    const float eased = Eased(tween.ease, progress);
+    if (tween.channel->write) {
+        tween.channel->write(*object, tween.from, tween.to, eased);
+    } else {
+        const float value = glm::mix(tween.from.x, tween.to.x, eased);
+        tween.state->onValue(value);
+    }
+    // The call may have stopped it, or started others and so moved the list.
+    RunningTween& after = running.tweens[place];
+    if (after.hasEnded) return false;
+    if (progress < 1 || after.repeat != Repeat::No) return true;
+    after.state->Stop();
+    after.state->onComplete();
+    return false;
+}
+
+// Closes the gaps once they are an eighth of the list, so that each place is moved once in eight ends at most.
+void CloseGaps() {
+    if (running.gaps * 8 < running.tweens.size()) return;
+    std::size_t kept = 0;
+    for (RunningTween& tween : running.tweens) {
+        if (!tween.state) continue;
+        running.places[tween.id] = std::uint32_t(kept);
+        if (&running.tweens[kept] != &tween) running.tweens[kept] = std::move(tween);
+        ++kept;
+    }
+    running.tweens.erase(running.tweens.begin() + std::ptrdiff_t(kept), running.tweens.end());
+    running.gaps = 0;
+}
 
 }  // namespace
 
+void TweenState::Stop() {
+    Expire();
+    Find(*this).hasEnded = true;
+}
+
 Tween Tween::Start(SceneObject& object, const TweenChannel& channel, Vec4 to, float seconds) {
-    Tween tween;
-    tween.state = running.emplace_back(std::make_unique<TweenState>()).get();
-    tween.state->object = &object;
-    tween.state->channel = &channel;
-    tween.state->to = to;
-    tween.state->seconds = seconds;
+    RunningTween& started = running.tweens.emplace_back(
+        RunningTween{.object = &object, .prefetched = &object, .channel = &channel, .to = to, .seconds = seconds});
+    started.id = TakeId(running.tweens.size() - 1);
+    started.state = std::make_unique<TweenState>();
+    started.state->id = started.id;
     std::erase_if(object.tweens, [](const Handle<TweenState>& other) { return !other; });
-    object.tweens.push_back(tween.state);
+    Tween tween;
+    tween.state = object.tweens.emplace_back(started.state.get());
     return tween;
 }
 
@@ -125,15 +188,12 @@ Tween Tween::MoveZ(SceneObject& object, float to, float seconds) {
 Tween Tween::MoveLocal(SceneObject& object, Vec3 to, float seconds) {
     return Start(object, kLocal<kAllAxes>, {to, 0}, seconds);
 }
-
 Tween Tween::MoveLocalX(SceneObject& object, float to, float seconds) {
     return Start(object, kLocal<0>, Vec4(to), seconds);
 }
-
 Tween Tween::MoveLocalY(SceneObject& object, float to, float seconds) {
     return Start(object, kLocal<1>, Vec4(to), seconds);
 }
-
 Tween Tween::MoveLocalZ(SceneObject& object, float to, float seconds) {
     return Start(object, kLocal<2>, Vec4(to), seconds);
 }
@@ -153,7 +213,7 @@ Tween Tween::RotateLocal(SceneObject& object, Vec3 to, float seconds) {
 
 Tween Tween::Value(SceneObject& object, float from, float to, float seconds, Callback<float> onValue) {
     const Tween tween = Start(object, kCallbackOnly, Vec4(to), seconds);
-    tween.state->from = Vec4(from);
+    Find(*tween.state).from = Vec4(from);
     tween.state->onValue = std::move(onValue);
     return tween;
 }
@@ -166,12 +226,12 @@ void Tween::StopAll(SceneObject& object) {
 }
 
 Tween Tween::With(Ease ease) const {
-    state->ease = ease;
+    Find(*state).ease = ease;
     return *this;
 }
 
 Tween Tween::After(float delaySeconds) const {
-    state->elapsed = -delaySeconds;
+    Find(*state).elapsed = -delaySeconds;
     return *this;
 }
 
@@ -181,17 +241,17 @@ Tween Tween::Then(Callback<> onComplete) const {
 }
 
 Tween Tween::InRealTime() const {
-    state->inRealTime = true;
+    Find(*state).inRealTime = true;
     return *this;
 }
 
 Tween Tween::Looping() const {
-    state->repeat = TweenState::Repeat::Loop;
+    Find(*state).repeat = Repeat::Loop;
     return *this;
 }
 
 Tween Tween::BackAndForth() const {
-    state->repeat = TweenState::Repeat::BackAndForth;
+    Find(*state).repeat = Repeat::BackAndForth;
     return *this;
 }
 
@@ -203,15 +263,13 @@ Wait Tween::operator co_await() const { return {.kind = Wait::Kind::Ending, .end
 
 void Tween::StepAll() {
     // Tweens started by a completion make their first step in the next frame.
-    const std::size_t count = running.size();
-    std::size_t kept = 0;
+    const std::size_t count = running.tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + kPrefetchDistance < count) {
-            Prefetch(running[i + kPrefetchDistance].get());
-            Prefetch(running[i + kPrefetchDistance / 2]->object.Get());
-        }
-        running[i]->Step();
-        if (running[i]->IsAlive()) std::swap(running[kept++], running[i]);
+        if (i + kPrefetchDistance < count) Prefetch(running.tweens[i + kPrefetchDistance].prefetched);
+        if (!running.tweens[i].state || Step(i)) continue;
+        running.freeIds.push_back(running.tweens[i].id);
+        running.tweens[i].state.reset();
+        ++running.gaps;
     }
-    running.erase(running.begin() + kept, running.begin() + count);
+    CloseGaps();
 }

@@ -48,6 +48,7 @@ protected:
 TEST_F(ContactTest, BeginsAndEndsOnceAndIsForgottenOnDeactivation) {
     Make("{tag: a, SphereShape: {}, Feeler: {}}");
     SceneObject& b = Make("{tag: b, BoxShape: {}}");
+    Make("{tag: x, SphereShape: {}, BoxShape: {}, Feeler: {}}").Move({20, 0, 0});  // It does not touch itself.
     EXPECT_THAT(Step(), ElementsAre("a+b"));
     EXPECT_THAT(Step(), IsEmpty());
     b.SetActive(false);

@@ -34,6 +34,23 @@ Routine WorkThenWait(Work work, int* progress) {
     *progress = 2;
 }
 
+// Notes the frame of each resumption, and whether it came in a fixed step.
+Routine Sequence(std::vector<std::pair<std::int64_t, bool>>* resumed) {
+    const auto note = [resumed] { resumed->emplace_back(Time::Frame(), Time::Delta() == Time::kFixedStep); };
+    co_await Seconds(0.1f);
+    note();
+    co_await FixedStep();
+    note();
+    co_await EndOfFrame();
+    note();
+    co_await RealSeconds(0.05f);
+    note();
+    co_await Until([] { return true; });
+    note();
+    co_await NextFrame();
+    note();
+}
+
 }  // namespace
 
 TEST_F(RoutineTest, EveryWaitYieldsAtLeastOnce) {
@@ -62,6 +79,22 @@ TEST_F(RoutineTest, OnlyRealSecondsPassWhileTimeIsStopped) {
     EXPECT_TRUE(fixed && !game);
     RunFrames();
     EXPECT_TRUE(game);
+}
+
+// Each wait belongs to another pass, and one routine starts inside a pass, so what a pass knows of a task's wait must
+// follow it from wait to wait.
+TEST_F(RoutineTest, ARoutineMovesFromPassToPassAsItsWaitsDo) {
+    std::vector<std::pair<std::int64_t, bool>> first, second;
+    probe.StartRoutine(Sequence(&first));
+    probe.CallAfter(0, {&probe, [&] { probe.StartRoutine(Sequence(&second)); }});
+    const std::int64_t start = Time::Frame();
+    RunFrames(30);
+    // Frames of a sixtieth of a second: 0.1 s is 6 frames, and a fixed step of 0.02 s falls in four frames of five.
+    for (auto& [frame, isFixed] : first) frame -= start;
+    EXPECT_THAT(first, ElementsAre(std::pair(6, false), std::pair(8, true), std::pair(8, false), std::pair(11, false),
+                                   std::pair(12, false), std::pair(13, false)));
+    ASSERT_EQ(second.size(), first.size());
+    EXPECT_EQ(second.front().first - start, first.front().first - start + 1);
 }
 
 TEST_F(RoutineTest, AStepThatEndsItsOwnObjectRunsToItsNextWaitAndNoFurther) {
