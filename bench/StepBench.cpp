@@ -1,5 +1,5 @@
-// A frame of pooled objects, each with a tween, a trigger and a routine. The target is 1 ms for 1,000 of them, and at
-// most 12 times that for 10,000.
+// A frame of pooled objects, each with a tween, a trigger and a routine. The target is 1 ms for 1,000 of them, and for
+// 10,000 at most 11 times what 1,000 take in the same run.
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
