@@ -164,7 +164,7 @@ const Raster& DrawList::RasterForQuad(const Sprite& sprite, const ClipCorners& c
 }
 
 void DrawList::AddQuad(const Raster& raster, const ClipCorners& corners, const Paint& paint, Vec2 uvMin, Vec2 uvMax) {
-    Extend(raster.texture, raster.opaque && paint.color.a * opacity >= 1 && !paint.additive, 6);
+    Extend(raster.texture, raster.opaque && paint.color.a * opacity >= 1 && !paint.additive, paint.nearest, 6);
     const auto first = std::uint32_t(vertices.size());
     const std::array<Vec2, 4> uvs{uvMin, Vec2(uvMax.x, uvMin.y), uvMax, Vec2(uvMin.x, uvMax.y)};
     Vertex vertex = Shade(paint, paint.color, opacity);
@@ -181,7 +181,7 @@ std::uint32_t DrawList::AddMesh(const Sprite& sprite, std::span<const DrawVertex
     const float density = views.back().artDensity > 0 ? views.back().artDensity : 1;
     const Raster& raster = sprite ? atlas.ForDensity(*sprite.Source(), density, tiled)
                                   : atlas.White(batches.empty() ? nullptr : batches.back().texture);
-    Extend(raster.texture, false, 3 * (points.size() - 2));
+    Extend(raster.texture, false, paint.nearest, 3 * (points.size() - 2));
     const auto first = std::uint32_t(vertices.size());
     const bool inkOnly = sprite && sprite.Source()->kind == SpriteSource::Kind::DrawingPart;
     const Vec2 low = inkOnly ? raster.inkMin : Vec2(0), high = inkOnly ? raster.inkMax : Vec2(1);
@@ -194,9 +194,10 @@ std::uint32_t DrawList::AddMesh(const Sprite& sprite, std::span<const DrawVertex
     return first;
 }
 
-void DrawList::Extend(const Texture* texture, bool opaque, std::size_t indexCount) {
-    const bool continues = !batches.empty() && batches.back().texture == texture && batches.back().opaque == opaque &&
-                           batches.back().clip == clips.back();
-    if (!continues) batches.push_back({texture, clips.back(), opaque, std::uint32_t(indices.size()), 0});
+void DrawList::Extend(const Texture* texture, bool opaque, bool nearest, std::size_t indexCount) {
+    const Batch* last = batches.empty() ? nullptr : &batches.back();
+    const bool continues = last && last->texture == texture && last->opaque == opaque && last->nearest == nearest &&
+                           last->clip == clips.back();
+    if (!continues) batches.push_back({texture, clips.back(), opaque, nearest, std::uint32_t(indices.size()), 0});
     batches.back().indexCount += std::uint32_t(indexCount);
 }

@@ -1,5 +1,6 @@
 // One frame's triangles, in painting order. Renderables and canvases add to it, and the renderer draws it in as few
-// calls as it can: tint, flash and additive blending never break a batch, only a change of texture or clip does.
+// calls as it can: tint, flash and additive blending never break a batch, only a change of texture, clip or sampling
+// does.
 //
 // Positions are in the space of the current view: world units inside Renderable::Draw, and otherwise screen pixels
 // from the bottom left. Texture coordinates run from (0, 0) at a sprite's bottom left to (1, 1) at its top right.
@@ -23,6 +24,9 @@ struct Paint {
     Color color{1, 1, 1, 1};  // multiplies the sprite
     Color flash{1, 1, 1, 0};  // replaces the sprite's colour by the fraction in its alpha
     bool additive = false;
+    // Samples the nearest texel instead of blending four: cheaper, and alike for calm art whose texels are about a
+    // pixel.
+    bool nearest = false;
 };
 
 struct DrawVertex {
@@ -45,7 +49,7 @@ public:
     struct Batch {
         const Texture* texture = nullptr;  // with none, the clip is cleared to `fill`
         Rect clip;
-        bool opaque = false;
+        bool opaque = false, nearest = false;
         std::uint32_t firstIndex = 0, indexCount = 0;
         Color fill;
     };
@@ -96,7 +100,7 @@ private:
                                 float magnification = 1);
     void AddQuad(const Raster& raster, const ClipCorners& corners, const Paint& paint, Vec2 uvMin, Vec2 uvMax);
     std::uint32_t AddMesh(const Sprite& sprite, std::span<const DrawVertex> points, const Paint& paint, bool tiled);
-    void Extend(const Texture* texture, bool opaque, std::size_t indexCount);
+    void Extend(const Texture* texture, bool opaque, bool nearest, std::size_t indexCount);
 
     Atlas& atlas;
     Vec2 screenSize{1, 1};

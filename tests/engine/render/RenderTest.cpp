@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <set>
+
 #include "engine/core/Loads.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -76,6 +78,24 @@ TEST_F(RenderTest, ArtStandsUprightAndFlipsAndTiles) {
     EXPECT_EQ(ColorAt(-3, 1), "004");
     EXPECT_EQ(ColorAt(-1, 1), "800");
     EXPECT_EQ(ColorAt(3, 1), "800");
+}
+
+TEST_F(RenderTest, NearestSamplingKeepsEachTexelWholeAndStillRepeats) {
+    SpriteRenderer& ground = Square("none", "SpriteRenderer: {tiled: true, size: [8, 4]}");
+    ground.sprite = Svg("<rect width='2' height='4' fill='red'/><rect x='2' width='2' height='4' fill='#00FF00'/>");
+    // Across both repeats, where the art is magnified: blending texels makes shades that no texel has.
+    const auto shades = [] {
+        const Bitmap picture = Graphics::Capture();
+        std::set<std::pair<int, int>> seen;
+        for (int x = 12; x < 88; ++x) seen.emplace(picture.At(x, 50)[0], picture.At(x, 50)[1]);
+        return seen.size();
+    };
+    EXPECT_GT(shades(), 4u);
+    ground.nearest = true;
+    EXPECT_LE(shades(), 3u) << "red, green and the texel where the rasteriser met their edge";
+    EXPECT_EQ(ColorAt(-3, 0), "800");
+    EXPECT_EQ(ColorAt(1, 0), "800");
+    EXPECT_EQ(ColorAt(3, 0), "080");
 }
 
 TEST_F(RenderTest, SortsByLayerThenOrderThenDistance) {

@@ -59,6 +59,15 @@ Renderer::Renderer() : program(glCreateProgram()) {
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
     glGenFramebuffers(1, &captureBuffer);
+    // A sampler replaces all of a texture's own settings, its wrapping too.
+    glGenSamplers(2, nearestSamplers);
+    for (const bool repeats : {false, true}) {
+        const GLuint sampler = nearestSamplers[repeats];
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glSamplerParameteri(sampler, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
@@ -69,6 +78,7 @@ Renderer::Renderer() : program(glCreateProgram()) {
 }
 
 Renderer::~Renderer() {
+    glDeleteSamplers(2, nearestSamplers);
     glDeleteFramebuffers(1, &captureBuffer);
     glDeleteBuffers(1, &indexBuffer);
     glDeleteBuffers(1, &vertexBuffer);
@@ -79,11 +89,15 @@ Renderer::~Renderer() {
 void Renderer::Draw(const DrawList& list, const Rect& area) {
     glViewport(int(area.x), int(area.y), int(area.width), int(area.height));
     glDisable(GL_SCISSOR_TEST);
-    Clear({0, 0, 0, clearsToTransparent ? 0.0f : 1.0f});
+    // Usually the first camera's sky fills the whole area, and then it is the one clearing.
+    std::span batches = list.Batches();
+    const bool skyFillsAll =
+        !batches.empty() && !batches.front().texture && batches.front().clip == Rect{0, 0, area.width, area.height};
+    Clear(skyFillsAll ? batches.front().fill : Color{0, 0, 0, clearsToTransparent ? 0.0f : 1.0f});
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.Indices().size_bytes()), list.Indices().data(),
                  GL_STREAM_DRAW);
-    for (const DrawList::Batch& batch : list.Batches()) {
+    for (const DrawList::Batch& batch : batches.subspan(skyFillsAll ? 1 : 0)) {
         const Rect& clip = batch.clip;
         Enable(GL_SCISSOR_TEST, clip.width < area.width || clip.height < area.height || area.x + area.y > 0);
         glScissor(int(area.x + clip.x), int(area.y + clip.y), int(clip.width), int(clip.height));
@@ -93,6 +107,7 @@ void Renderer::Draw(const DrawList& list, const Rect& area) {
         }
         Enable(GL_BLEND, !batch.opaque);
         batch.texture->Bind();
+        glBindSampler(0, batch.nearest ? nearestSamplers[batch.texture->Repeats()] : 0);
         glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
     }

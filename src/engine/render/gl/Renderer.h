@@ -27,5 +27,6 @@ public:
 
 private:
     unsigned program = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0, captureBuffer = 0;
+    unsigned nearestSamplers[2] = {};  // for a texture that clamps, and for one that repeats
     std::unique_ptr<Texture> captureTarget;
 };
