@@ -99,6 +99,11 @@ private:
     const Raster& RasterForQuad(const Sprite& sprite, const ClipCorners& corners, Vec2 uvSize, bool tiled,
                                 float magnification = 1);
     void AddQuad(const Raster& raster, const ClipCorners& corners, const Paint& paint, Vec2 uvMin, Vec2 uvMax);
+    // A convex outline, in fractions of the quad's sides from its first corner.
+    void AddPolygon(const Raster& raster, const ClipCorners& corners, const Paint& paint, Vec2 uvMin, Vec2 uvMax,
+                    std::span<const Vec2> outline);
+    static Vec4 At(const ClipCorners& corners, Vec2 point);
+    Vec2 Pixels(const Vec4& clipPosition) const;
     std::uint32_t AddMesh(const Sprite& sprite, std::span<const DrawVertex> points, const Paint& paint, bool tiled);
     void Extend(const Texture* texture, bool opaque, bool nearest, std::size_t indexCount);
 
@@ -110,4 +115,5 @@ private:
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+    std::vector<Vec2> scratch;
 };
