@@ -189,7 +189,7 @@ void DrawList::AddQuad(const Raster& raster, const ClipCorners& corners, const P
 void DrawList::AddPolygon(const Raster& raster, const ClipCorners& corners, const Paint& paint, Vec2 uvMin, Vec2 uvMax,
                           std::span<const Vec2> outline) {
     if (outline.size() < 3) return;
-    Extend(raster.texture, raster.opaque && paint.color.a * opacity >= 1 && !paint.additive, paint.nearest,
+    Extend(raster.texture, raster.opaque && paint.color.a * opacity >= 1 && !paint.additive, paint.nearest, false,
            3 * (outline.size() - 2));
     const auto first = std::uint32_t(vertices.size());
     Vertex vertex = Shade(paint, paint.color, opacity);
@@ -212,7 +212,9 @@ std::uint32_t DrawList::AddMesh(const Sprite& sprite, std::span<const DrawVertex
     const float density = views.back().artDensity > 0 ? views.back().artDensity : 1;
     const Raster& raster = sprite ? atlas.ForDensity(*sprite.Source(), density, tiled)
                                   : atlas.White(batches.empty() ? nullptr : batches.back().texture);
-    Extend(raster.texture, false, paint.nearest, 3 * (points.size() - 2));
+    const bool varies =
+        std::ranges::any_of(points, [&](const DrawVertex& point) { return point.color != points[0].color; });
+    Extend(raster.texture, false, paint.nearest, varies, 3 * (points.size() - 2));
     const auto first = std::uint32_t(vertices.size());
     const bool inkOnly = sprite && sprite.Source()->kind == SpriteSource::Kind::DrawingPart;
     const Vec2 low = inkOnly ? raster.inkMin : Vec2(0), high = inkOnly ? raster.inkMax : Vec2(1);
@@ -225,10 +227,12 @@ std::uint32_t DrawList::AddMesh(const Sprite& sprite, std::span<const DrawVertex
     return first;
 }
 
-void DrawList::Extend(const Texture* texture, bool opaque, bool nearest, std::size_t indexCount) {
+void DrawList::Extend(const Texture* texture, bool opaque, bool nearest, bool tintVaries, std::size_t indexCount) {
+    const bool smooth = tintVaries || !(opaque || nearest);
     const Batch* last = batches.empty() ? nullptr : &batches.back();
     const bool continues = last && last->texture == texture && last->opaque == opaque && last->nearest == nearest &&
-                           last->clip == clips.back();
-    if (!continues) batches.push_back({texture, clips.back(), opaque, nearest, std::uint32_t(indices.size()), 0});
+                           last->smooth == smooth && last->clip == clips.back();
+    if (!continues)
+        batches.push_back({texture, clips.back(), opaque, nearest, smooth, std::uint32_t(indices.size()), 0});
     batches.back().indexCount += std::uint32_t(indexCount);
 }

@@ -50,6 +50,9 @@ public:
         const Texture* texture = nullptr;  // with none, the clip is cleared to `fill`
         Rect clip;
         bool opaque = false, nearest = false;
+        // Its tint is interpolated across each triangle. The ground and the haze, opaque or sampled to the nearest
+        // texel and so in batches of their own, keep one tint for each quad and save that work at every pixel.
+        bool smooth = true;
         std::uint32_t firstIndex = 0, indexCount = 0;
         Color fill;
     };
@@ -105,7 +108,7 @@ private:
     static Vec4 At(const ClipCorners& corners, Vec2 point);
     Vec2 Pixels(const Vec4& clipPosition) const;
     std::uint32_t AddMesh(const Sprite& sprite, std::span<const DrawVertex> points, const Paint& paint, bool tiled);
-    void Extend(const Texture* texture, bool opaque, bool nearest, std::size_t indexCount);
+    void Extend(const Texture* texture, bool opaque, bool nearest, bool tintVaries, std::size_t indexCount);
 
     Atlas& atlas;
     Vec2 screenSize{1, 1};

@@ -114,6 +114,16 @@ TEST_F(RenderTest, ATransparentCornerIsLeftOutAndTheInkIsNot) {
     }
 }
 
+TEST_F(RenderTest, ARibbonStillFadesAlongItsLengthBesideFlatTintedSprites) {
+    Square("#00FF00", "{position: [0, 3, 0], SpriteRenderer: {size: 2, nearest: true}}");
+    Make("Line: {points: [[-4, 0, 0], [4, 0, 0]], startColor: red, endColor: '#0000FF', startWidth: 2, endWidth: 2}");
+    // Its red, in eighths, from one end to the other.
+    std::string fade;
+    for (const float x : {-3.8f, 0.0f, 3.8f}) fade += ColorAt(x, 0)[0];
+    EXPECT_EQ(fade, "840");
+    EXPECT_EQ(ColorAt(0, 3), "080");
+}
+
 TEST_F(RenderTest, SortsByLayerThenOrderThenDistance) {
     SpriteRenderer& near = Square("red");
     SpriteRenderer& far = Square("#00FF00", "{position: [0, 0, 1], SpriteRenderer: {}}");

@@ -13,9 +13,10 @@
 
 namespace {
 
-void AttachShader(GLuint program, GLenum stage, const std::string& name) {
+void AttachShader(GLuint program, GLenum stage, const std::string& name, const std::string& definitions) {
     const std::filesystem::path file = Resources::Root() / "Shaders" / name;
-    const std::string source = Files::Read(file).value_or("");
+    std::string source = Files::Read(file).value_or("");
+    source.insert(source.find('\n') + 1, definitions);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -42,16 +43,21 @@ void Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-}  // namespace
-
-Renderer::Renderer() : program(glCreateProgram()) {
-    AttachShader(program, GL_VERTEX_SHADER, "Sprite.vert");
-    AttachShader(program, GL_FRAGMENT_SHADER, "Sprite.frag");
+GLuint LinkSpriteProgram(const std::string& definitions) {
+    const GLuint program = glCreateProgram();
+    AttachShader(program, GL_VERTEX_SHADER, "Sprite.vert", definitions);
+    AttachShader(program, GL_FRAGMENT_SHADER, "Sprite.frag", definitions);
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) throw std::runtime_error("the sprite shaders do not link");
-    glUseProgram(program);
+    return program;
+}
+
+}  // namespace
+
+Renderer::Renderer() {
+    for (const bool smooth : {false, true}) programs[smooth] = LinkSpriteProgram(smooth ? "#define SMOOTH_TINT\n" : "");
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
 
@@ -83,7 +89,7 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &indexBuffer);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteVertexArrays(1, &vertexArray);
-    glDeleteProgram(program);
+    for (const GLuint program : programs) glDeleteProgram(program);
 }
 
 void Renderer::Draw(const DrawList& list, const Rect& area) {
@@ -106,6 +112,7 @@ void Renderer::Draw(const DrawList& list, const Rect& area) {
             continue;
         }
         Enable(GL_BLEND, !batch.opaque);
+        glUseProgram(programs[batch.smooth]);
         batch.texture->Bind();
         glBindSampler(0, batch.nearest ? nearestSamplers[batch.texture->Repeats()] : 0);
         glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
