@@ -1,11 +1,16 @@
 #version 300 es
 // Everything is premultiplied: a tint whose alpha is zero adds light instead of covering.
+#ifdef SMOOTH_TINT
+#define TINT
+#else
+#define TINT flat
+#endif
 precision highp float;
 
 uniform highp sampler2D picture;
 
 in vec2 texel;
-in vec4 tint;
+TINT in vec4 tint;
 flat in vec3 flash;
 
 out vec4 color;

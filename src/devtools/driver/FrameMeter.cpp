@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Loads.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Graphics.h"
 
 namespace {
@@ -47,7 +48,8 @@ void FrameMeter::Measure(const std::function<void()>& frame) {
 
 void FrameMeter::Report(std::ostream& output) const {
     if (frames.empty()) throw std::runtime_error("no frame has run");
-    const double seconds = (Cost::Now().wall - start.wall) / 1000;
+    const Cost now = Cost::Now();
+    const double seconds = (now.wall - start.wall) / 1000;
     output << fmt::format("{} frames in {:.2f} s, {:.1f} a second\n", frames.size(), seconds,
                           double(frames.size()) / seconds);
     ReportTimes(output, "wall clock", &Cost::wall);
@@ -55,6 +57,11 @@ void FrameMeter::Report(std::ostream& output) const {
     if (!drawn) return;
 
     ReportTimes(output, "all threads", &Cost::allThreads);
+    // Between frames too, so that it compares with another program's processor time over the same stretch.
+    const double pixels = double(frames.size()) * Screen::Width() * Screen::Height();
+    output << fmt::format("  processor time {:.2f} s over all threads, {:.1f} ns a drawn pixel\n",
+                          (now.allThreads - start.allThreads) / 1000,
+                          (now.allThreads - start.allThreads) * 1e6 / pixels);
     output << fmt::format("  at most {} draw calls, {} triangles and {} MB of textures; {} loads\n", mostDrawCalls,
                           mostTriangles, mostTextureBytes >> 20, loads.size());
     for (const std::string& load : loads) output << "    loaded " << load << '\n';

@@ -171,6 +171,7 @@ const Raster& Atlas::Add(SpriteSource& sprite, float scale, bool tiled) {
     const PixelRect ink = bitmap.InkBounds();
     raster.inkMin = Vec2(ink.x, bitmap.height - ink.y - ink.height) / size;
     raster.inkMax = Vec2(ink.x + ink.width, bitmap.height - ink.y) / size;
+    if (!tiled) raster.cornerCuts = bitmap.CornerCuts(ink);
     // A part fills little of its actor's picture, so only its ink is stored.
     const PixelRect kept = sprite.kind == Kind::DrawingPart && ink.width > 0 ? ink : whole;
 

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr float kLargestTileMagnification = 4;
+// A corner is cut off a quad only when that leaves out at least this many pixels, for each triangle that it adds.
+constexpr float kPixelsForATriangle = 64;
 
 // Never zero.
 Vec2 NativeExtent(const Sprite& sprite, Vec2 uvSize) { return glm::max(glm::abs(uvSize) * sprite.Size(), Vec2(1e-3f)); }
@@ -72,11 +74,27 @@ void DrawList::Quad(const Sprite& sprite, const QuadCorners& corners, const Pain
         to[axis] = std::min(std::max(a, b), 1.0f);
         if (from[axis] >= to[axis]) return;
     }
-    const auto at = [&](float x, float y) {
-        return glm::mix(glm::mix(whole[0], whole[1], x), glm::mix(whole[3], whole[2], x), y);
+    const ClipCorners inked{At(whole, from), At(whole, {to.x, from.y}), At(whole, to), At(whole, {from.x, to.y})};
+    if (uvMin != Vec2(0) || uvMax != Vec2(1))
+        return AddQuad(raster, inked, paint, uvMin + from * uvSize, uvMin + to * uvSize);
+
+    // So are its transparent corners, where they are large enough to pay for the triangles.
+    const Vec2 across = Pixels(inked[1]) - Pixels(inked[0]), up = Pixels(inked[3]) - Pixels(inked[0]);
+    const bool inFront = std::ranges::all_of(inked, [](const Vec4& corner) { return corner.w > 0; });
+    const float area = inFront ? std::abs(across.x * up.y - across.y * up.x) : 0;
+    std::array<float, 4> cuts{};
+    for (std::size_t corner = 0; corner < cuts.size(); ++corner) {
+        const float cut = raster.cornerCuts[corner];
+        if (cut * cut / 2 * area >= kPixelsForATriangle) cuts[corner] = cut;
+    }
+    std::vector<Vec2>& outline = scratch;
+    outline.clear();
+    const auto add = [&](Vec2 point) {
+        if (outline.empty() || (point != outline.back() && point != outline.front())) outline.push_back(point);
     };
-    AddQuad(raster, {at(from.x, from.y), at(to.x, from.y), at(to.x, to.y), at(from.x, to.y)}, paint,
-            uvMin + from * uvSize, uvMin + to * uvSize);
+    add({cuts[0], 0}), add({1 - cuts[1], 0}), add({1, cuts[1]}), add({1, 1 - cuts[2]});
+    add({1 - cuts[2], 1}), add({cuts[3], 1}), add({0, 1 - cuts[3]}), add({0, cuts[0]});
+    AddPolygon(raster, inked, paint, from, to, outline);
 }
 
 void DrawList::TiledQuad(const Sprite& sprite, const QuadCorners& corners, const Paint& paint, Vec2 uvMin, Vec2 uvMax) {
@@ -155,8 +173,8 @@ const Raster& DrawList::RasterForQuad(const Sprite& sprite, const ClipCorners& c
     if (!sprite) return atlas.White(batches.empty() ? nullptr : batches.back().texture);
     if (views.back().artDensity > 0)
         return atlas.ForDensity(*sprite.Source(), views.back().artDensity * magnification, tiled);
-    const auto onScreen = [&](int corner) { return Vec2(corners[corner]) / corners[corner].w * screenSize / 2.0f; };
-    const Vec2 drawn(glm::distance(onScreen(0), onScreen(1)), glm::distance(onScreen(0), onScreen(3)));
+    const Vec2 drawn(glm::distance(Pixels(corners[0]), Pixels(corners[1])),
+                     glm::distance(Pixels(corners[0]), Pixels(corners[3])));
     const Vec2 scale = drawn / NativeExtent(sprite, uvSize);
     // A squashed sprite needs its longer axis sharp; a bar stretched far beyond its shape does not.
     const float longer = std::max(scale.x, scale.y), shorter = std::min(scale.x, scale.y);
@@ -164,24 +182,39 @@ const Raster& DrawList::RasterForQuad(const Sprite& sprite, const ClipCorners& c
 }
 
 void DrawList::AddQuad(const Raster& raster, const ClipCorners& corners, const Paint& paint, Vec2 uvMin, Vec2 uvMax) {
-    Extend(raster.texture, raster.opaque && paint.color.a * opacity >= 1 && !paint.additive, 6);
+    static constexpr std::array<Vec2, 4> kWhole{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
+    AddPolygon(raster, corners, paint, uvMin, uvMax, kWhole);
+}
+
+void DrawList::AddPolygon(const Raster& raster, const ClipCorners& corners, const Paint& paint, Vec2 uvMin, Vec2 uvMax,
+                          std::span<const Vec2> outline) {
+    if (outline.size() < 3) return;
+    Extend(raster.texture, raster.opaque && paint.color.a * opacity >= 1 && !paint.additive, paint.nearest, false,
+           3 * (outline.size() - 2));
     const auto first = std::uint32_t(vertices.size());
-    const std::array<Vec2, 4> uvs{uvMin, Vec2(uvMax.x, uvMin.y), uvMax, Vec2(uvMin.x, uvMax.y)};
     Vertex vertex = Shade(paint, paint.color, opacity);
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        vertex.position = corners[i];
-        vertex.uv = raster.uvOrigin + uvs[i] * raster.uvScale;
+    for (const Vec2 point : outline) {
+        vertex.position = At(corners, point);
+        vertex.uv = raster.uvOrigin + glm::mix(uvMin, uvMax, point) * raster.uvScale;
         vertices.push_back(vertex);
     }
-    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    for (auto i = first + 1; i + 1 < vertices.size(); ++i) indices.insert(indices.end(), {first, i, i + 1});
 }
+
+Vec4 DrawList::At(const ClipCorners& corners, Vec2 point) {
+    return glm::mix(glm::mix(corners[0], corners[1], point.x), glm::mix(corners[3], corners[2], point.x), point.y);
+}
+
+Vec2 DrawList::Pixels(const Vec4& corner) const { return Vec2(corner) / corner.w * screenSize / 2.0f; }
 
 std::uint32_t DrawList::AddMesh(const Sprite& sprite, std::span<const DrawVertex> points, const Paint& paint,
                                 bool tiled) {
     const float density = views.back().artDensity > 0 ? views.back().artDensity : 1;
     const Raster& raster = sprite ? atlas.ForDensity(*sprite.Source(), density, tiled)
                                   : atlas.White(batches.empty() ? nullptr : batches.back().texture);
-    Extend(raster.texture, false, 3 * (points.size() - 2));
+    const bool varies =
+        std::ranges::any_of(points, [&](const DrawVertex& point) { return point.color != points[0].color; });
+    Extend(raster.texture, false, paint.nearest, varies, 3 * (points.size() - 2));
     const auto first = std::uint32_t(vertices.size());
     const bool inkOnly = sprite && sprite.Source()->kind == SpriteSource::Kind::DrawingPart;
     const Vec2 low = inkOnly ? raster.inkMin : Vec2(0), high = inkOnly ? raster.inkMax : Vec2(1);
@@ -194,9 +227,12 @@ std::uint32_t DrawList::AddMesh(const Sprite& sprite, std::span<const DrawVertex
     return first;
 }
 
-void DrawList::Extend(const Texture* texture, bool opaque, std::size_t indexCount) {
-    const bool continues = !batches.empty() && batches.back().texture == texture && batches.back().opaque == opaque &&
-                           batches.back().clip == clips.back();
-    if (!continues) batches.push_back({texture, clips.back(), opaque, std::uint32_t(indices.size()), 0});
+void DrawList::Extend(const Texture* texture, bool opaque, bool nearest, bool tintVaries, std::size_t indexCount) {
+    const bool smooth = tintVaries || !(opaque || nearest);
+    const Batch* last = batches.empty() ? nullptr : &batches.back();
+    const bool continues = last && last->texture == texture && last->opaque == opaque && last->nearest == nearest &&
+                           last->smooth == smooth && last->clip == clips.back();
+    if (!continues)
+        batches.push_back({texture, clips.back(), opaque, nearest, smooth, std::uint32_t(indices.size()), 0});
     batches.back().indexCount += std::uint32_t(indexCount);
 }

@@ -1,5 +1,6 @@
 // One frame's triangles, in painting order. Renderables and canvases add to it, and the renderer draws it in as few
-// calls as it can: tint, flash and additive blending never break a batch, only a change of texture or clip does.
+// calls as it can: tint, flash and additive blending never break a batch, only a change of texture, clip or sampling
+// does.
 //
 // Positions are in the space of the current view: world units inside Renderable::Draw, and otherwise screen pixels
 // from the bottom left. Texture coordinates run from (0, 0) at a sprite's bottom left to (1, 1) at its top right.
@@ -23,6 +24,9 @@ struct Paint {
     Color color{1, 1, 1, 1};  // multiplies the sprite
     Color flash{1, 1, 1, 0};  // replaces the sprite's colour by the fraction in its alpha
     bool additive = false;
+    // Samples the nearest texel instead of blending four: cheaper, and alike for calm art whose texels are about a
+    // pixel.
+    bool nearest = false;
 };
 
 struct DrawVertex {
@@ -45,7 +49,10 @@ public:
     struct Batch {
         const Texture* texture = nullptr;  // with none, the clip is cleared to `fill`
         Rect clip;
-        bool opaque = false;
+        bool opaque = false, nearest = false;
+        // Its tint is interpolated across each triangle. The ground and the haze, opaque or sampled to the nearest
+        // texel and so in batches of their own, keep one tint for each quad and save that work at every pixel.
+        bool smooth = true;
         std::uint32_t firstIndex = 0, indexCount = 0;
         Color fill;
     };
@@ -95,8 +102,13 @@ private:
     const Raster& RasterForQuad(const Sprite& sprite, const ClipCorners& corners, Vec2 uvSize, bool tiled,
                                 float magnification = 1);
     void AddQuad(const Raster& raster, const ClipCorners& corners, const Paint& paint, Vec2 uvMin, Vec2 uvMax);
+    // A convex outline, in fractions of the quad's sides from its first corner.
+    void AddPolygon(const Raster& raster, const ClipCorners& corners, const Paint& paint, Vec2 uvMin, Vec2 uvMax,
+                    std::span<const Vec2> outline);
+    static Vec4 At(const ClipCorners& corners, Vec2 point);
+    Vec2 Pixels(const Vec4& clipPosition) const;
     std::uint32_t AddMesh(const Sprite& sprite, std::span<const DrawVertex> points, const Paint& paint, bool tiled);
-    void Extend(const Texture* texture, bool opaque, std::size_t indexCount);
+    void Extend(const Texture* texture, bool opaque, bool nearest, bool tintVaries, std::size_t indexCount);
 
     Atlas& atlas;
     Vec2 screenSize{1, 1};
@@ -106,4 +118,5 @@ private:
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+    std::vector<Vec2> scratch;
 };

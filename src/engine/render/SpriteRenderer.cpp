@@ -4,7 +4,7 @@
 #include "engine/scene/Registration.h"
 
 REGISTER_COMPONENT(SpriteRenderer, FIELDS(sprite, color, flipX, flipY, flashColor, flashAmount, additive, size, tiled,
-                                          tileSize, textureOffset, faceCamera));
+                                          tileSize, textureOffset, faceCamera, nearest));
 
 namespace {
 
@@ -22,7 +22,7 @@ void SpriteRenderer::Draw(DrawList& list, const ViewPoint& view) {
     const Vec3 up = extent.y * (faceCamera ? view.up * glm::length(toWorld[1]) : Vec3(toWorld[1]));
     const Vec3 corner = Vec3(toWorld[3]) - across * sprite.Pivot().x - up * sprite.Pivot().y;
     const QuadCorners corners{corner, corner + across, corner + across + up, corner + up};
-    const Paint paint{color, flashColor.WithAlpha(Clamp01(flashAmount)), additive};
+    const Paint paint{color, flashColor.WithAlpha(Clamp01(flashAmount)), additive, nearest};
 
     if (!tiled && textureOffset == Vec2(0)) return list.Quad(sprite, corners, paint);
     const Vec2 repeats = tiled ? LocalSize() / OrNative(tileSize, sprite) : Vec2(1);

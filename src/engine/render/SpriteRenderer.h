@@ -26,4 +26,5 @@ public:
     Vec2 tileSize{0};         // world units to one repeat; zero keeps the native size
     Vec2 textureOffset{0};    // in repeats; a sprite with an offset wraps around even when it is not tiled
     bool faceCamera = false;  // ignores the object's rotation
+    bool nearest = false;     // see Paint: for tiled ground, which covers the screen
 };

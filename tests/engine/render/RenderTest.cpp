@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <set>
+
 #include "engine/core/Loads.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -76,6 +78,50 @@ TEST_F(RenderTest, ArtStandsUprightAndFlipsAndTiles) {
     EXPECT_EQ(ColorAt(-3, 1), "004");
     EXPECT_EQ(ColorAt(-1, 1), "800");
     EXPECT_EQ(ColorAt(3, 1), "800");
+}
+
+TEST_F(RenderTest, NearestSamplingKeepsEachTexelWholeAndStillRepeats) {
+    SpriteRenderer& ground = Square("none", "SpriteRenderer: {tiled: true, size: [8, 4]}");
+    ground.sprite = Svg("<rect width='2' height='4' fill='red'/><rect x='2' width='2' height='4' fill='#00FF00'/>");
+    // Across both repeats, where the art is magnified: blending texels makes shades that no texel has.
+    const auto shades = [] {
+        const Bitmap picture = Graphics::Capture();
+        std::set<std::pair<int, int>> seen;
+        for (int x = 12; x < 88; ++x) seen.emplace(picture.At(x, 50)[0], picture.At(x, 50)[1]);
+        return seen.size();
+    };
+    EXPECT_GT(shades(), 4u);
+    ground.nearest = true;
+    EXPECT_LE(shades(), 3u) << "red, green and the texel where the rasteriser met their edge";
+    EXPECT_EQ(ColorAt(-3, 0), "800");
+    EXPECT_EQ(ColorAt(1, 0), "800");
+    EXPECT_EQ(ColorAt(3, 0), "080");
+}
+
+TEST_F(RenderTest, ATransparentCornerIsLeftOutAndTheInkIsNot) {
+    // A right-angled half of the square, with its right angle in each corner in turn.
+    const std::pair<const char*, Vec2> cases[] = {
+        {"0,0 0,4 4,4", {-1, -1}}, {"4,0 4,4 0,4", {1, -1}}, {"0,0 4,0 4,4", {1, 1}}, {"0,0 4,0 0,4", {-1, 1}}};
+    for (const auto& [points, corner] : cases) {
+        SpriteRenderer& half = Square("none");
+        half.sprite = Svg(fmt::format("<polygon points='{}' fill='red'/>", points));
+        // Its three corners, and within its long side.
+        for (const Vec2 inked : {Vec2(1.8f, 1.8f), Vec2(-1.3f, 1.8f), Vec2(1.8f, -1.3f), Vec2(0.3f, 0.3f)})
+            EXPECT_EQ(ColorAt(inked.x * corner.x, inked.y * corner.y), "800") << points;
+        EXPECT_EQ(ColorAt(-1.8f * corner.x, -1.8f * corner.y), "004") << points;
+        EXPECT_EQ(Graphics::LastFrame().triangles, 3) << points << ": the quad without its opposite corner";
+        half.Object().DestroyNow();
+    }
+}
+
+TEST_F(RenderTest, ARibbonStillFadesAlongItsLengthBesideFlatTintedSprites) {
+    Square("#00FF00", "{position: [0, 3, 0], SpriteRenderer: {size: 2, nearest: true}}");
+    Make("Line: {points: [[-4, 0, 0], [4, 0, 0]], startColor: red, endColor: '#0000FF', startWidth: 2, endWidth: 2}");
+    // Its red, in eighths, from one end to the other.
+    std::string fade;
+    for (const float x : {-3.8f, 0.0f, 3.8f}) fade += ColorAt(x, 0)[0];
+    EXPECT_EQ(fade, "840");
+    EXPECT_EQ(ColorAt(0, 3), "080");
 }
 
 TEST_F(RenderTest, SortsByLayerThenOrderThenDistance) {

@@ -118,6 +118,24 @@ PixelRect Bitmap::InkBounds() const {
     return {left, top, std::min(right + 2, width) - left, std::min(bottom + 2, height) - top};
 }
 
+std::array<float, 4> Bitmap::CornerCuts(const PixelRect& area) const {
+    std::array<float, 4> cuts{1, 1, 1, 1};
+    const auto width = float(area.width), height = float(area.height);
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const std::uint8_t* row = At(0, y);
+        int first = area.x, last = area.x + area.width - 1;
+        while (first <= last && row[first * kChannels + 3] == 0) ++first;
+        if (first > last) continue;
+        while (row[last * kChannels + 3] == 0) --last;
+        const float left = float(first - 1 - area.x) / width, right = float(area.x + area.width - last - 2) / width;
+        const float top = float(y - 1 - area.y) / height, bottom = float(area.y + area.height - y - 2) / height;
+        cuts = {std::min(cuts[0], left + bottom), std::min(cuts[1], right + bottom), std::min(cuts[2], right + top),
+                std::min(cuts[3], left + top)};
+    }
+    for (float& cut : cuts) cut = std::clamp(cut, 0.0f, 1.0f);
+    return cuts;
+}
+
 bool Bitmap::IsOpaque() const {
     for (std::size_t i = 3; i < bytes.size(); i += kChannels)
         if (bytes[i] != 255) return false;

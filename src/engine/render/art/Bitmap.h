@@ -1,6 +1,7 @@
 // Pixels in memory on their way to or from the GPU: rows of premultiplied RGBA bytes, top row first.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -37,6 +38,10 @@ struct Bitmap {
 
     // What is not transparent and one pixel around it, for filtering; empty for a blank picture.
     PixelRect InkBounds() const;
+    // How far a straight cut across each corner of that area may reach and leave out only transparent pixels and the
+    // rim of one around them: the sum of the fractions of the two sides that it takes off. Bottom left, bottom right,
+    // top right and top left, the bottom being the area's last row.
+    std::array<float, 4> CornerCuts(const PixelRect& area) const;
     bool IsOpaque() const;
     // That area with a rim of one pixel, which is transparent or repeats the area's edge.
     Bitmap CopyWithRim(const PixelRect& area, bool repeatEdge) const;

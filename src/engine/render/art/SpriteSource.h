@@ -14,9 +14,10 @@ class Texture;
 // A sprite's pixels at one resolution, on the GPU.
 struct Raster {
     const Texture* texture = nullptr;
-    Vec2 uvOrigin{0}, uvScale{0};  // from the sprite's texture coordinates to the texture's
-    Vec2 inkMin{0}, inkMax{1};     // outside these texture coordinates the sprite is transparent
-    float scale = 1;               // pixels to a native unit
+    Vec2 uvOrigin{0}, uvScale{0};       // from the sprite's texture coordinates to the texture's
+    Vec2 inkMin{0}, inkMax{1};          // outside these texture coordinates the sprite is transparent
+    std::array<float, 4> cornerCuts{};  // and within their corners, as Bitmap::CornerCuts
+    float scale = 1;                    // pixels to a native unit
     bool opaque = false;
     bool tiled = false;
     bool preloaded = false;

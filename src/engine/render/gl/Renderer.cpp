@@ -13,9 +13,10 @@
 
 namespace {
 
-void AttachShader(GLuint program, GLenum stage, const std::string& name) {
+void AttachShader(GLuint program, GLenum stage, const std::string& name, const std::string& definitions) {
     const std::filesystem::path file = Resources::Root() / "Shaders" / name;
-    const std::string source = Files::Read(file).value_or("");
+    std::string source = Files::Read(file).value_or("");
+    source.insert(source.find('\n') + 1, definitions);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -42,16 +43,21 @@ void Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-}  // namespace
-
-Renderer::Renderer() : program(glCreateProgram()) {
-    AttachShader(program, GL_VERTEX_SHADER, "Sprite.vert");
-    AttachShader(program, GL_FRAGMENT_SHADER, "Sprite.frag");
+GLuint LinkSpriteProgram(const std::string& definitions) {
+    const GLuint program = glCreateProgram();
+    AttachShader(program, GL_VERTEX_SHADER, "Sprite.vert", definitions);
+    AttachShader(program, GL_FRAGMENT_SHADER, "Sprite.frag", definitions);
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) throw std::runtime_error("the sprite shaders do not link");
-    glUseProgram(program);
+    return program;
+}
+
+}  // namespace
+
+Renderer::Renderer() {
+    for (const bool smooth : {false, true}) programs[smooth] = LinkSpriteProgram(smooth ? "#define SMOOTH_TINT\n" : "");
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
 
@@ -59,6 +65,15 @@ Renderer::Renderer() : program(glCreateProgram()) {
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
     glGenFramebuffers(1, &captureBuffer);
+    // A sampler replaces all of a texture's own settings, its wrapping too.
+    glGenSamplers(2, nearestSamplers);
+    for (const bool repeats : {false, true}) {
+        const GLuint sampler = nearestSamplers[repeats];
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glSamplerParameteri(sampler, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
@@ -69,21 +84,26 @@ Renderer::Renderer() : program(glCreateProgram()) {
 }
 
 Renderer::~Renderer() {
+    glDeleteSamplers(2, nearestSamplers);
     glDeleteFramebuffers(1, &captureBuffer);
     glDeleteBuffers(1, &indexBuffer);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteVertexArrays(1, &vertexArray);
-    glDeleteProgram(program);
+    for (const GLuint program : programs) glDeleteProgram(program);
 }
 
 void Renderer::Draw(const DrawList& list, const Rect& area) {
     glViewport(int(area.x), int(area.y), int(area.width), int(area.height));
     glDisable(GL_SCISSOR_TEST);
-    Clear({0, 0, 0, clearsToTransparent ? 0.0f : 1.0f});
+    // Usually the first camera's sky fills the whole area, and then it is the one clearing.
+    std::span batches = list.Batches();
+    const bool skyFillsAll =
+        !batches.empty() && !batches.front().texture && batches.front().clip == Rect{0, 0, area.width, area.height};
+    Clear(skyFillsAll ? batches.front().fill : Color{0, 0, 0, clearsToTransparent ? 0.0f : 1.0f});
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.Indices().size_bytes()), list.Indices().data(),
                  GL_STREAM_DRAW);
-    for (const DrawList::Batch& batch : list.Batches()) {
+    for (const DrawList::Batch& batch : batches.subspan(skyFillsAll ? 1 : 0)) {
         const Rect& clip = batch.clip;
         Enable(GL_SCISSOR_TEST, clip.width < area.width || clip.height < area.height || area.x + area.y > 0);
         glScissor(int(area.x + clip.x), int(area.y + clip.y), int(clip.width), int(clip.height));
@@ -92,7 +112,9 @@ void Renderer::Draw(const DrawList& list, const Rect& area) {
             continue;
         }
         Enable(GL_BLEND, !batch.opaque);
+        glUseProgram(programs[batch.smooth]);
         batch.texture->Bind();
+        glBindSampler(0, batch.nearest ? nearestSamplers[batch.texture->Repeats()] : 0);
         glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
     }

@@ -1,4 +1,5 @@
-// Hands a DrawList to OpenGL ES: one shader, one blend mode (premultiplied alpha) and a draw call for each batch.
+// Hands a DrawList to OpenGL ES: one shader, one blend mode (premultiplied alpha) and a draw call for each batch. The
+// shader comes in two forms: with a tint that is flat across each triangle, and for meshes that vary it, a smooth one.
 // Graphics owns it, and it needs a current GL context all its life.
 #pragma once
 
@@ -26,6 +27,8 @@ public:
     bool clearsToTransparent = false;  // Otherwise to black.
 
 private:
-    unsigned program = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0, captureBuffer = 0;
+    unsigned programs[2] = {};  // with a flat tint, and with a smooth one
+    unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0, captureBuffer = 0;
+    unsigned nearestSamplers[2] = {};  // for a texture that clamps, and for one that repeats
     std::unique_ptr<Texture> captureTarget;
 };

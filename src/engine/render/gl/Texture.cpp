@@ -4,7 +4,7 @@
 
 #include "engine/render/art/Bitmap.h"
 
-Texture::Texture(int width, int height, bool repeats) : width(width), height(height) {
+Texture::Texture(int width, int height, bool repeats) : width(width), height(height), repeats(repeats) {
     glGenTextures(1, &name);
     Bind();
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);

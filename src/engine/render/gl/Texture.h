@@ -1,4 +1,4 @@
-// An RGBA texture with linear filtering. It needs a current GL context all its life.
+// An RGBA texture with linear filtering, which the renderer can override. It needs a current GL context all its life.
 #pragma once
 
 #include <cstddef>
@@ -18,9 +18,11 @@ public:
     unsigned Name() const { return name; }
     int Width() const { return width; }
     int Height() const { return height; }
+    bool Repeats() const { return repeats; }
     std::size_t ByteSize() const { return std::size_t(width) * height * 4; }
 
 private:
     unsigned name = 0;
     int width, height;
+    bool repeats;
 };
