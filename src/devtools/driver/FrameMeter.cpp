@@ -37,8 +37,8 @@ void FrameMeter::Measure(const std::function<void()>& frame) {
     const Cost before = Cost::Now();
     frame();
     const Cost after = Cost::Now();
-    frames.push_back(
-        {after.wall - before.wall, after.mainThread - before.mainThread, after.allThreads - before.allThreads});
+    frames.push_back({after.wall - before.wall, after.mainThread - before.mainThread,
+                      after.allThreads - before.allThreads, before.wall});
 
     const FrameStatistics& statistics = Graphics::LastFrame();
     mostDrawCalls = std::max(mostDrawCalls, statistics.drawCalls);
@@ -70,8 +70,12 @@ void FrameMeter::Report(std::ostream& output) const {
 void FrameMeter::ReportTimes(std::ostream& output, const char* label, double Cost::*clock) const {
     std::vector<double> times;
     for (const Cost& frame : frames) times.push_back(frame.*clock);
+    // Its number and start, so that runs can be compared and the moment found again.
+    const auto worst = std::size_t(std::ranges::max_element(times) - times.begin());
+    const double worstStart = (frames[worst].start - start.wall) / 1000;
     std::ranges::sort(times);
     const double mean = std::accumulate(times.begin(), times.end(), 0.0) / double(times.size());
-    output << fmt::format("  {:<11}  mean {:.3f} ms ({:.0f} times real time), 99 in 100 within {:.3f}, worst {:.3f}\n",
+    output << fmt::format("  {:<11}  mean {:.3f} ms ({:.0f} times real time), 99 in 100 within {:.3f}, worst {:.3f}",
                           label, mean, kFrameMilliseconds / mean, times[times.size() * 99 / 100], times.back());
+    output << fmt::format(" (frame {}, {:.2f} s in)\n", worst, worstStart);
 }

@@ -22,6 +22,7 @@ private:
     // Milliseconds. The two processor times stay meaningful on a busy machine.
     struct Cost {
         double wall, mainThread, allThreads;
+        double start = 0;  // by the wall clock, for a frame
 
         static Cost Now();
     };
