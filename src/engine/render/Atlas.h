@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/art/SpriteSource.h"
@@ -29,6 +30,8 @@ public:
     const Raster& White(const Texture* preferred);
 
     std::size_t ByteSize() const { return byteSize; }
+    // All that it holds now: the shared pages and the textures of their own.
+    std::span<const std::unique_ptr<Texture>> Textures() const { return textures; }
 
 private:
     struct Page;

@@ -17,6 +17,11 @@ Vec2 NativeExtent(const Sprite& sprite, Vec2 uvSize) { return glm::max(glm::abs(
 // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a library call for every vertex.
 std::uint8_t Byte(float value) { return std::uint8_t(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); }
 
+// The tint is flat wherever it can be: it is the same all over a quad, and only a mesh may vary it.
+DrawList::Pipeline PipelineFor(bool opaque, bool nearest, bool tintVaries) {
+    return {.opaque = opaque, .nearest = nearest, .smooth = tintVaries || !(opaque || nearest)};
+}
+
 DrawList::Vertex Shade(const Paint& paint, Color tint, float opacity) {
     const float alpha = std::clamp(tint.a * opacity, 0.0f, 1.0f);
     const float flashed = alpha * paint.flash.a, kept = alpha - flashed;
@@ -189,8 +194,8 @@ void DrawList::AddQuad(const Raster& raster, const ClipCorners& corners, const P
 void DrawList::AddPolygon(const Raster& raster, const ClipCorners& corners, const Paint& paint, Vec2 uvMin, Vec2 uvMax,
                           std::span<const Vec2> outline) {
     if (outline.size() < 3) return;
-    Extend(raster.texture, raster.opaque && paint.color.a * opacity >= 1 && !paint.additive, paint.nearest, false,
-           3 * (outline.size() - 2));
+    const bool opaque = raster.opaque && paint.color.a * opacity >= 1 && !paint.additive;
+    Extend(raster.texture, PipelineFor(opaque, paint.nearest, false), 3 * (outline.size() - 2));
     const auto first = std::uint32_t(vertices.size());
     Vertex vertex = Shade(paint, paint.color, opacity);
     for (const Vec2 point : outline) {
@@ -214,7 +219,7 @@ std::uint32_t DrawList::AddMesh(const Sprite& sprite, std::span<const DrawVertex
                                   : atlas.White(batches.empty() ? nullptr : batches.back().texture);
     const bool varies =
         std::ranges::any_of(points, [&](const DrawVertex& point) { return point.color != points[0].color; });
-    Extend(raster.texture, false, paint.nearest, varies, 3 * (points.size() - 2));
+    Extend(raster.texture, PipelineFor(false, paint.nearest, varies), 3 * (points.size() - 2));
     const auto first = std::uint32_t(vertices.size());
     const bool inkOnly = sprite && sprite.Source()->kind == SpriteSource::Kind::DrawingPart;
     const Vec2 low = inkOnly ? raster.inkMin : Vec2(0), high = inkOnly ? raster.inkMax : Vec2(1);
@@ -227,12 +232,27 @@ std::uint32_t DrawList::AddMesh(const Sprite& sprite, std::span<const DrawVertex
     return first;
 }
 
-void DrawList::Extend(const Texture* texture, bool opaque, bool nearest, bool tintVaries, std::size_t indexCount) {
-    const bool smooth = tintVaries || !(opaque || nearest);
+void DrawList::Extend(const Texture* texture, const Pipeline& pipeline, std::size_t indexCount) {
     const Batch* last = batches.empty() ? nullptr : &batches.back();
-    const bool continues = last && last->texture == texture && last->opaque == opaque && last->nearest == nearest &&
-                           last->smooth == smooth && last->clip == clips.back();
-    if (!continues)
-        batches.push_back({texture, clips.back(), opaque, nearest, smooth, std::uint32_t(indices.size()), 0});
+    const bool continues = last && last->texture == texture && last->pipeline == pipeline && last->clip == clips.back();
+    if (!continues) batches.push_back({texture, clips.back(), pipeline, std::uint32_t(indices.size()), 0});
     batches.back().indexCount += std::uint32_t(indexCount);
+}
+
+void DrawList::WarmUp() {
+    // Over the middle of the pixel, for a driver that compiles only once something is to be shaded.
+    Vertex vertex = Shade({}, {1, 1, 1, 1}, 1);
+    // Every texture, as a driver may tell them apart too: the software rasteriser by their wrapping, and by whether
+    // their sides are powers of two.
+    for (const auto& texture : atlas.Textures()) {
+        for (const Pipeline& pipeline : kPipelines) {
+            Extend(texture.get(), pipeline, 3);
+            const auto first = std::uint32_t(vertices.size());
+            for (const Vec2 corner : {Vec2(0, 0), Vec2(2, 0), Vec2(0, 2)}) {
+                vertex.position = views.front().toClip * Vec4(corner, 0, 1);
+                vertices.push_back(vertex);
+            }
+            indices.insert(indices.end(), {first, first + 1, first + 2});
+        }
+    }
 }

@@ -46,13 +46,28 @@ public:
         Vec2 uv;
         std::array<std::uint8_t, 4> multiply, add;
     };
-    struct Batch {
-        const Texture* texture = nullptr;  // with none, the clip is cleared to `fill`
-        Rect clip;
+    // What a batch asks of the GPU besides its texture: blending, sampling and the form of the shader.
+    struct Pipeline {
         bool opaque = false, nearest = false;
         // Its tint is interpolated across each triangle. The ground and the haze, opaque or sampled to the nearest
         // texel and so in batches of their own, keep one tint for each quad and save that work at every pixel.
         bool smooth = true;
+
+        bool operator==(const Pipeline&) const = default;
+    };
+    // Every pipeline that a batch can ask for. A tint varies only in a mesh, which is never opaque.
+    static constexpr std::array<Pipeline, 5> kPipelines{{
+        {.opaque = false, .nearest = false, .smooth = true},
+        {.opaque = false, .nearest = true, .smooth = false},
+        {.opaque = false, .nearest = true, .smooth = true},
+        {.opaque = true, .nearest = false, .smooth = false},
+        {.opaque = true, .nearest = true, .smooth = false},
+    }};
+
+    struct Batch {
+        const Texture* texture = nullptr;  // with none, the clip is cleared to `fill`
+        Rect clip;
+        Pipeline pipeline;
         std::uint32_t firstIndex = 0, indexCount = 0;
         Color fill;
     };
@@ -84,6 +99,11 @@ public:
     void PushView(const Mat4& viewProjection, const Rect& viewport, float artDensity);
     void PopView();
 
+    // A triangle over the bottom left pixel in each pipeline with each of the atlas's textures. A graphics driver may
+    // compile code as it first draws in a state it has not met (the software rasteriser takes some 40 ms of a frame for
+    // each), so the scene's preloading has this drawn where its first frame covers it, not in play.
+    void WarmUp();
+
     // For the renderer.
     void Begin(Vec2 screenSize);
     std::span<const Vertex> Vertices() const { return vertices; }
@@ -108,7 +128,7 @@ private:
     static Vec4 At(const ClipCorners& corners, Vec2 point);
     Vec2 Pixels(const Vec4& clipPosition) const;
     std::uint32_t AddMesh(const Sprite& sprite, std::span<const DrawVertex> points, const Paint& paint, bool tiled);
-    void Extend(const Texture* texture, bool opaque, bool nearest, bool tintVaries, std::size_t indexCount);
+    void Extend(const Texture* texture, const Pipeline& pipeline, std::size_t indexCount);
 
     Atlas& atlas;
     Vec2 screenSize{1, 1};

@@ -42,14 +42,25 @@ Device& AnyDevice() {
     return *device;
 }
 
+// Into the window's back buffer, or with no window into a texture.
+void Render(Device& on, const DrawList& list) {
+    if (!on.visible) return on.renderer.DrawUnseen(list, Screen::Width(), Screen::Height());
+    on.renderer.Draw(list, on.window->ScreenArea());
+}
+
 void RunPreloads(Device& on) {
     if (std::exchange(forgetArt, false)) on.atlas.Clear();
+    if (preloads.empty()) return;
     on.atlas.SetPreloading(true);
     for (const PreloadRequest& request : std::exchange(preloads, {})) {
         on.list.Begin(Screen::Size());
         Guarded([&] { request.rehearsal(on.list); });
     }
     on.atlas.SetPreloading(false);
+    // The frame then covers it.
+    on.list.Begin(Screen::Size());
+    on.list.WarmUp();
+    Render(on, on.list);
 }
 
 const DrawList& Compose(Device& on) {
@@ -78,9 +89,8 @@ void Graphics::DrawFrame() {
     Device& on = AnyDevice();
     on.atlas.BeginFrame(Screen::Size());
     RunPreloads(on);
-    if (!on.visible) return on.renderer.DrawUnseen(Compose(on), Screen::Width(), Screen::Height());
-    on.renderer.Draw(Compose(on), on.window->ScreenArea());
-    on.window->Present();
+    Render(on, Compose(on));
+    if (on.visible) on.window->Present();
 }
 
 const FrameStatistics& Graphics::LastFrame() { return lastFrame; }

@@ -1,10 +1,13 @@
 #include <fmt/core.h>
 
 #include <set>
+#include <tuple>
 
 #include "engine/core/Loads.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/art/Bitmap.h"
@@ -181,6 +184,57 @@ TEST_F(RenderTest, PreloadedArtIsNotRasterisedAgainAndSharesOneDrawCall) {
     Loads::RecordInto(nullptr);
     for (const std::string& load : loads) EXPECT_FALSE(load.starts_with("picture")) << load;
     EXPECT_EQ(Graphics::LastFrame().drawCalls, 2) << "the sky and the sprites";
+}
+
+// A graphics driver may compile code as it first draws in a state, which in play would hold up a frame.
+TEST_F(RenderTest, TheWarmUpMeetsEveryTextureInEveryPipelineThatDrawingAsksFor) {
+    Graphics::Capture();  // for the GL context
+    Atlas atlas;
+    atlas.BeginFrame(Screen::Size());
+    DrawList list(atlas);
+    using Use = std::tuple<const Texture*, bool, bool, bool>;
+    const auto uses = [&] {
+        std::set<Use> seen;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            const DrawList::Pipeline& pipeline = batch.pipeline;
+            if (batch.texture) seen.emplace(batch.texture, pipeline.opaque, pipeline.nearest, pipeline.smooth);
+        }
+        return seen;
+    };
+
+    list.Begin(Screen::Size());
+    const QuadCorners corners{Vec3(10, 10, 0), Vec3(60, 10, 0), Vec3(60, 60, 0), Vec3(10, 60, 0)};
+    const DrawVertex fading[] = {{corners[0], {0, 0}}, {corners[3], {0, 1}}, {corners[1], {1, 0}, {1, 1, 1, 0.5f}}};
+    const DrawVertex even[] = {{corners[0], {0, 0}}, {corners[1], {1, 0}}, {corners[2], {1, 1}}};
+    for (const Sprite& sprite :
+         {Svg("<circle cx='2' cy='2' r='2' fill='red'/>"), Svg("<rect width='4' height='4'/>")}) {
+        for (const bool nearest : {false, true}) {
+            for (const Paint& paint : {Paint{.nearest = nearest}, Paint{.color = {1, 1, 1, 0.5f}, .nearest = nearest},
+                                       Paint{.additive = true, .nearest = nearest}}) {
+                list.Quad(sprite, corners, paint);
+                list.TiledQuad(sprite, corners, paint, {0, 0}, {3, 2});
+                list.Strip(sprite, fading, paint);
+                list.Strip(sprite, even, paint, true);
+                list.Fan(sprite, even, paint);
+            }
+        }
+    }
+    list.Fill({0, 0, 50, 50}, {1, 0, 0, 0.5f});
+    const std::set<Use> drawn = uses();
+
+    list.Begin(Screen::Size());
+    list.WarmUp();
+    const std::set<Use> warmed = uses();
+    std::set<Use> missed;
+    std::ranges::set_difference(drawn, warmed, std::inserter(missed, missed.end()));
+    EXPECT_TRUE(missed.empty()) << missed.size() << " of " << drawn.size() << " were not warmed up";
+    // Nor does it compile what is never drawn.
+    const auto pipelines = [](const std::set<Use>& all) {
+        std::set<std::tuple<bool, bool, bool>> found;
+        for (const auto& [texture, opaque, nearest, smooth] : all) found.emplace(opaque, nearest, smooth);
+        return found;
+    };
+    EXPECT_EQ(pipelines(warmed), pipelines(drawn));
 }
 
 TEST_F(RenderTest, TexturesStayWithinABudgetAndArtComesBack) {

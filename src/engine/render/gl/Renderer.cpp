@@ -111,10 +111,11 @@ void Renderer::Draw(const DrawList& list, const Rect& area) {
             Clear(batch.fill);
             continue;
         }
-        Enable(GL_BLEND, !batch.opaque);
-        glUseProgram(programs[batch.smooth]);
+        const DrawList::Pipeline& pipeline = batch.pipeline;
+        Enable(GL_BLEND, !pipeline.opaque);
+        glUseProgram(programs[pipeline.smooth]);
         batch.texture->Bind();
-        glBindSampler(0, batch.nearest ? nearestSamplers[batch.texture->Repeats()] : 0);
+        glBindSampler(0, pipeline.nearest ? nearestSamplers[batch.texture->Repeats()] : 0);
         glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
     }
