@@ -228,11 +228,11 @@ std::uint32_t DrawList::AddMesh(const Sprite& sprite, std::span<const DrawVertex
 }
 
 void DrawList::Extend(const Texture* texture, bool opaque, bool nearest, bool tintVaries, std::size_t indexCount) {
-    const bool smooth = tintVaries || !(opaque || nearest);
     const Batch* last = batches.empty() ? nullptr : &batches.back();
     const bool continues = last && last->texture == texture && last->opaque == opaque && last->nearest == nearest &&
-                           last->smooth == smooth && last->clip == clips.back();
+                           last->clip == clips.back();
     if (!continues)
-        batches.push_back({texture, clips.back(), opaque, nearest, smooth, std::uint32_t(indices.size()), 0});
+        batches.push_back({texture, clips.back(), opaque, nearest, tintVaries, std::uint32_t(indices.size()), 0});
+    batches.back().smooth |= tintVaries;
     batches.back().indexCount += std::uint32_t(indexCount);
 }

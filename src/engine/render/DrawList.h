@@ -1,6 +1,6 @@
 // One frame's triangles, in painting order. Renderables and canvases add to it, and the renderer draws it in as few
-// calls as it can: tint, flash and additive blending never break a batch, only a change of texture, clip or sampling
-// does.
+// calls as it can: tint, flash and additive blending never break a batch, only a change of texture, clip, sampling or
+// opacity does.
 //
 // Positions are in the space of the current view: world units inside Renderable::Draw, and otherwise screen pixels
 // from the bottom left. Texture coordinates run from (0, 0) at a sprite's bottom left to (1, 1) at its top right.
@@ -50,9 +50,9 @@ public:
         const Texture* texture = nullptr;  // with none, the clip is cleared to `fill`
         Rect clip;
         bool opaque = false, nearest = false;
-        // Its tint is interpolated across each triangle. The ground and the haze, opaque or sampled to the nearest
-        // texel and so in batches of their own, keep one tint for each quad and save that work at every pixel.
-        bool smooth = true;
+        // Its tint is interpolated across each triangle, as some mesh in it varies its tint. Otherwise each triangle
+        // keeps one, which saves the software rasteriser that work at every pixel.
+        bool smooth = false;
         std::uint32_t firstIndex = 0, indexCount = 0;
         Color fill;
     };

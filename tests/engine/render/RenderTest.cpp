@@ -115,13 +115,21 @@ TEST_F(RenderTest, ATransparentCornerIsLeftOutAndTheInkIsNot) {
 }
 
 TEST_F(RenderTest, ARibbonStillFadesAlongItsLengthBesideFlatTintedSprites) {
-    Square("#00FF00", "{position: [0, 3, 0], SpriteRenderer: {size: 2, nearest: true}}");
-    Make("Line: {points: [[-4, 0, 0], [4, 0, 0]], startColor: red, endColor: '#0000FF', startWidth: 2, endWidth: 2}");
-    // Its red, in eighths, from one end to the other.
-    std::string fade;
-    for (const float x : {-3.8f, 0.0f, 3.8f}) fade += ColorAt(x, 0)[0];
-    EXPECT_EQ(fade, "840");
-    EXPECT_EQ(ColorAt(0, 3), "080");
+    // A sprite in a batch of its own, and one in the ribbon's, painted before it and after it.
+    for (const char* fields : {"nearest: true", "sortingOrder: -1", "sortingOrder: 1"}) {
+        SpriteRenderer& square =
+            Square("#00FF00", fmt::format("{{position: [0, 3, 0], SpriteRenderer: {{size: 2, {}}}}}", fields));
+        SceneObject& line = Make(
+            "Line: {points: [[-4, 0, 0], [4, 0, 0]], startColor: red, endColor: '#0000FF', startWidth: 2, endWidth: "
+            "2}");
+        // Its red, in eighths, from one end to the other.
+        std::string fade;
+        for (const float x : {-3.8f, 0.0f, 3.8f}) fade += ColorAt(x, 0)[0];
+        EXPECT_EQ(fade, "840") << fields;
+        EXPECT_EQ(ColorAt(0, 3), "080") << fields;
+        square.Object().DestroyNow();
+        line.DestroyNow();
+    }
 }
 
 TEST_F(RenderTest, SortsByLayerThenOrderThenDistance) {
