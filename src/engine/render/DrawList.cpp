@@ -8,8 +8,10 @@
 namespace {
 
 constexpr float kLargestTileMagnification = 4;
-// A corner is cut off a quad only when that leaves out at least this many pixels, for each triangle that it adds.
-constexpr float kPixelsForATriangle = 64;
+// A corner is cut off a quad only when that leaves out at least this many pixels, for each triangle that it adds. A
+// triangle costs the software rasteriser its set-up and the partly covered blocks along its edges: measured in battle,
+// cuts worth less than this cost more than they saved.
+constexpr float kPixelsForATriangle = 1024;
 
 // Never zero.
 Vec2 NativeExtent(const Sprite& sprite, Vec2 uvSize) { return glm::max(glm::abs(uvSize) * sprite.Size(), Vec2(1e-3f)); }

@@ -99,16 +99,17 @@ TEST_F(RenderTest, NearestSamplingKeepsEachTexelWholeAndStillRepeats) {
 }
 
 TEST_F(RenderTest, ATransparentCornerIsLeftOutAndTheInkIsNot) {
-    // A right-angled half of the square, with its right angle in each corner in turn.
+    // A right-angled half of the square, with its right angle in each corner in turn, drawn 80 pixels a side: each
+    // half leaves out enough pixels to pay for the triangle that it adds.
     const std::pair<const char*, Vec2> cases[] = {
         {"0,0 0,4 4,4", {-1, -1}}, {"4,0 4,4 0,4", {1, -1}}, {"0,0 4,0 4,4", {1, 1}}, {"0,0 4,0 0,4", {-1, 1}}};
     for (const auto& [points, corner] : cases) {
-        SpriteRenderer& half = Square("none");
+        SpriteRenderer& half = Square("none", "SpriteRenderer: {size: 8}");
         half.sprite = Svg(fmt::format("<polygon points='{}' fill='red'/>", points));
         // Its three corners, and within its long side.
-        for (const Vec2 inked : {Vec2(1.8f, 1.8f), Vec2(-1.3f, 1.8f), Vec2(1.8f, -1.3f), Vec2(0.3f, 0.3f)})
+        for (const Vec2 inked : {Vec2(3.6f, 3.6f), Vec2(-2.6f, 3.6f), Vec2(3.6f, -2.6f), Vec2(0.6f, 0.6f)})
             EXPECT_EQ(ColorAt(inked.x * corner.x, inked.y * corner.y), "800") << points;
-        EXPECT_EQ(ColorAt(-1.8f * corner.x, -1.8f * corner.y), "004") << points;
+        EXPECT_EQ(ColorAt(-3.6f * corner.x, -3.6f * corner.y), "004") << points;
         EXPECT_EQ(Graphics::LastFrame().triangles, 3) << points << ": the quad without its opposite corner";
         half.Object().DestroyNow();
     }
