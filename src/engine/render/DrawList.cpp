@@ -8,8 +8,10 @@
 namespace {
 
 constexpr float kLargestTileMagnification = 4;
-// A corner is cut off a quad only when that leaves out at least this many pixels, for each triangle that it adds.
-constexpr float kPixelsForATriangle = 64;
+// A corner is cut off a quad only when that leaves out at least this many pixels, for each triangle that it adds. A
+// triangle costs the software rasteriser its set-up and the partly covered blocks along its edges: measured in battle,
+// cuts worth less than this cost more than they saved.
+constexpr float kPixelsForATriangle = 1024;
 
 // Never zero.
 Vec2 NativeExtent(const Sprite& sprite, Vec2 uvSize) { return glm::max(glm::abs(uvSize) * sprite.Size(), Vec2(1e-3f)); }
@@ -19,7 +21,7 @@ std::uint8_t Byte(float value) { return std::uint8_t(std::clamp(value, 0.0f, 1.0
 
 // The tint is flat wherever it can be: it is the same all over a quad, and only a mesh may vary it.
 DrawList::Pipeline PipelineFor(bool opaque, bool nearest, bool tintVaries) {
-    return {.opaque = opaque, .nearest = nearest, .smooth = tintVaries || !(opaque || nearest)};
+    return {.opaque = opaque, .nearest = nearest, .smooth = tintVaries};
 }
 
 DrawList::Vertex Shade(const Paint& paint, Color tint, float opacity) {
@@ -234,8 +236,11 @@ std::uint32_t DrawList::AddMesh(const Sprite& sprite, std::span<const DrawVertex
 
 void DrawList::Extend(const Texture* texture, const Pipeline& pipeline, std::size_t indexCount) {
     const Batch* last = batches.empty() ? nullptr : &batches.back();
-    const bool continues = last && last->texture == texture && last->pipeline == pipeline && last->clip == clips.back();
+    // A varying tint joins a batch of flat ones and makes it smooth, which costs less than a batch of its own.
+    const bool continues = last && last->texture == texture && last->pipeline.opaque == pipeline.opaque &&
+                           last->pipeline.nearest == pipeline.nearest && last->clip == clips.back();
     if (!continues) batches.push_back({texture, clips.back(), pipeline, std::uint32_t(indices.size()), 0});
+    batches.back().pipeline.smooth |= pipeline.smooth;
     batches.back().indexCount += std::uint32_t(indexCount);
 }
 
@@ -246,7 +251,8 @@ void DrawList::WarmUp() {
     // their sides are powers of two.
     for (const auto& texture : atlas.Textures()) {
         for (const Pipeline& pipeline : kPipelines) {
-            Extend(texture.get(), pipeline, 3);
+            // A batch of its own: a smooth one would otherwise join the flat one before it.
+            batches.push_back({texture.get(), clips.back(), pipeline, std::uint32_t(indices.size()), 3});
             const auto first = std::uint32_t(vertices.size());
             for (const Vec2 corner : {Vec2(0, 0), Vec2(2, 0), Vec2(0, 2)}) {
                 vertex.position = views.front().toClip * Vec4(corner, 0, 1);

@@ -1,6 +1,6 @@
 // One frame's triangles, in painting order. Renderables and canvases add to it, and the renderer draws it in as few
-// calls as it can: tint, flash and additive blending never break a batch, only a change of texture, clip or sampling
-// does.
+// calls as it can: tint, flash and additive blending never break a batch, only a change of texture, clip, sampling or
+// opacity does.
 //
 // Positions are in the space of the current view: world units inside Renderable::Draw, and otherwise screen pixels
 // from the bottom left. Texture coordinates run from (0, 0) at a sprite's bottom left to (1, 1) at its top right.
@@ -49,14 +49,15 @@ public:
     // What a batch asks of the GPU besides its texture: blending, sampling and the form of the shader.
     struct Pipeline {
         bool opaque = false, nearest = false;
-        // Its tint is interpolated across each triangle. The ground and the haze, opaque or sampled to the nearest
-        // texel and so in batches of their own, keep one tint for each quad and save that work at every pixel.
-        bool smooth = true;
+        // Its tint is interpolated across each triangle, as some mesh in it varies its tint. Otherwise each triangle
+        // keeps one, which saves the software rasteriser that work at every pixel.
+        bool smooth = false;
 
         bool operator==(const Pipeline&) const = default;
     };
     // Every pipeline that a batch can ask for. A tint varies only in a mesh, which is never opaque.
-    static constexpr std::array<Pipeline, 5> kPipelines{{
+    static constexpr std::array<Pipeline, 6> kPipelines{{
+        {.opaque = false, .nearest = false, .smooth = false},
         {.opaque = false, .nearest = false, .smooth = true},
         {.opaque = false, .nearest = true, .smooth = false},
         {.opaque = false, .nearest = true, .smooth = true},

@@ -56,16 +56,24 @@ bool Scenery::HasRoomFor(const Piece& piece) const {
 
 void Scenery::Draw(DrawList& list, const ViewPoint& view) {
     const Vec3 origin = Position();
-    for (const Piece& piece : pieces) {
-        const Vec3 foot = origin + piece.position;
-        const Vec3 across = view.right * piece.size.x;
-        if (shadow && !piece.flat) {
-            const Vec3 depth = kForward * piece.size.x * kShadowFlatness;
-            list.Quad(shadow, CornersAround(foot, shadow.Pivot(), across, depth), {.color = shadowColor});
-        }
+    const auto draw = [&](const Piece& piece) {
         const Vec3 up = (piece.flat ? kForward : view.up) * piece.size.y;
-        list.Quad(piece.sprite, CornersAround(foot, piece.sprite.Pivot(), across, up), {.color = piece.color});
+        list.Quad(piece.sprite,
+                  CornersAround(origin + piece.position, piece.sprite.Pivot(), view.right * piece.size.x, up),
+                  {.color = piece.color});
+    };
+    for (const Piece& piece : pieces)
+        if (piece.flat) draw(piece);
+    // Shadows lie on the ground, under every prop. They are soft, so the nearest texel looks the same and costs less,
+    // and together they make one batch.
+    for (const Piece& piece : pieces) {
+        if (!shadow || piece.flat) continue;
+        const Vec3 across = view.right * piece.size.x, depth = kForward * piece.size.x * kShadowFlatness;
+        list.Quad(shadow, CornersAround(origin + piece.position, shadow.Pivot(), across, depth),
+                  {.color = shadowColor, .nearest = true});
     }
+    for (const Piece& piece : pieces)
+        if (!piece.flat) draw(piece);
 }
 
 void Scenery::CollectSprites(std::vector<Sprite>& sprites) const {

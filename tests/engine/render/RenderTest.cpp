@@ -102,29 +102,38 @@ TEST_F(RenderTest, NearestSamplingKeepsEachTexelWholeAndStillRepeats) {
 }
 
 TEST_F(RenderTest, ATransparentCornerIsLeftOutAndTheInkIsNot) {
-    // A right-angled half of the square, with its right angle in each corner in turn.
+    // A right-angled half of the square, with its right angle in each corner in turn, drawn 80 pixels a side: each
+    // half leaves out enough pixels to pay for the triangle that it adds.
     const std::pair<const char*, Vec2> cases[] = {
         {"0,0 0,4 4,4", {-1, -1}}, {"4,0 4,4 0,4", {1, -1}}, {"0,0 4,0 4,4", {1, 1}}, {"0,0 4,0 0,4", {-1, 1}}};
     for (const auto& [points, corner] : cases) {
-        SpriteRenderer& half = Square("none");
+        SpriteRenderer& half = Square("none", "SpriteRenderer: {size: 8}");
         half.sprite = Svg(fmt::format("<polygon points='{}' fill='red'/>", points));
         // Its three corners, and within its long side.
-        for (const Vec2 inked : {Vec2(1.8f, 1.8f), Vec2(-1.3f, 1.8f), Vec2(1.8f, -1.3f), Vec2(0.3f, 0.3f)})
+        for (const Vec2 inked : {Vec2(3.6f, 3.6f), Vec2(-2.6f, 3.6f), Vec2(3.6f, -2.6f), Vec2(0.6f, 0.6f)})
             EXPECT_EQ(ColorAt(inked.x * corner.x, inked.y * corner.y), "800") << points;
-        EXPECT_EQ(ColorAt(-1.8f * corner.x, -1.8f * corner.y), "004") << points;
+        EXPECT_EQ(ColorAt(-3.6f * corner.x, -3.6f * corner.y), "004") << points;
         EXPECT_EQ(Graphics::LastFrame().triangles, 3) << points << ": the quad without its opposite corner";
         half.Object().DestroyNow();
     }
 }
 
 TEST_F(RenderTest, ARibbonStillFadesAlongItsLengthBesideFlatTintedSprites) {
-    Square("#00FF00", "{position: [0, 3, 0], SpriteRenderer: {size: 2, nearest: true}}");
-    Make("Line: {points: [[-4, 0, 0], [4, 0, 0]], startColor: red, endColor: '#0000FF', startWidth: 2, endWidth: 2}");
-    // Its red, in eighths, from one end to the other.
-    std::string fade;
-    for (const float x : {-3.8f, 0.0f, 3.8f}) fade += ColorAt(x, 0)[0];
-    EXPECT_EQ(fade, "840");
-    EXPECT_EQ(ColorAt(0, 3), "080");
+    // A sprite in a batch of its own, and one in the ribbon's, painted before it and after it.
+    for (const char* fields : {"nearest: true", "sortingOrder: -1", "sortingOrder: 1"}) {
+        SpriteRenderer& square =
+            Square("#00FF00", fmt::format("{{position: [0, 3, 0], SpriteRenderer: {{size: 2, {}}}}}", fields));
+        SceneObject& line = Make(
+            "Line: {points: [[-4, 0, 0], [4, 0, 0]], startColor: red, endColor: '#0000FF', startWidth: 2, endWidth: "
+            "2}");
+        // Its red, in eighths, from one end to the other.
+        std::string fade;
+        for (const float x : {-3.8f, 0.0f, 3.8f}) fade += ColorAt(x, 0)[0];
+        EXPECT_EQ(fade, "840") << fields;
+        EXPECT_EQ(ColorAt(0, 3), "080") << fields;
+        square.Object().DestroyNow();
+        line.DestroyNow();
+    }
 }
 
 TEST_F(RenderTest, SortsByLayerThenOrderThenDistance) {

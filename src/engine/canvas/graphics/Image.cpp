@@ -6,7 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Registration.h"
 
-REGISTER_COMPONENT(Image, FIELDS(sprite, color, flash, additive, mode, fill, fillAmount, uvRect, spin, takesTouches));
+REGISTER_COMPONENT(Image,
+                   FIELDS(sprite, color, flash, additive, nearest, mode, fill, fillAmount, uvRect, spin, takesTouches));
 
 void Image::Draw(DrawList& list, const WidgetState& state) const {
     const Sprite& shown = state.face ? *state.face : sprite;
@@ -24,7 +25,7 @@ void Image::Draw(DrawList& list, const WidgetState& state) const {
         rect = Rect::Around(Vec2(0), rect.Size());
     }
     if (!TransformedBounds(toScreen, rect).Overlaps(state.clip)) return;
-    DrawShape(list, shown, toScreen, rect, {color * state.tint, flash, additive});
+    DrawShape(list, shown, toScreen, rect, {color * state.tint, flash, additive, nearest});
 }
 
 void Image::DrawShape(DrawList& list, const Sprite& shown, const Mat4& toScreen, Rect rect, const Paint& paint) const {

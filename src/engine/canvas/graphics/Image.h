@@ -33,6 +33,7 @@ public:
     Color color;
     Color flash{1, 1, 1, 0};  // replaces the sprite's colours by the fraction in its alpha: a glow or a silhouette
     bool additive = false;
+    bool nearest = false;  // see Paint: for a soft shade stretched over much of the screen
     Mode mode = Mode::stretch;
     Fill fill = Fill::horizontal;
     float fillAmount = 1;
