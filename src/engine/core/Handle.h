@@ -14,8 +14,11 @@
 // next one, and throws when used. What a caller hands a pooled object for one life is a ForOneLife.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
+
+#include "engine/core/ObjectHeap.h"
 
 // Base of everything a Handle can point to or a Callback can belong to. A copy is a new identity.
 class Trackable {
@@ -29,6 +32,9 @@ public:
 
     // The pooled object whose lives this shares, if any.
     virtual const Trackable* LivesWith() const { return nullptr; }
+
+    static void* operator new(std::size_t bytes) { return ObjectHeap::Allocate(bytes); }
+    static void operator delete(void* block, std::size_t bytes) noexcept { ObjectHeap::Free(block, bytes); }
 
 protected:
     // Makes every handle read as absent now, although the memory is freed later.

@@ -40,6 +40,8 @@ public:
     // Stays where it is made, as the listener belongs to it.
     NextEvent(const NextEvent&) = delete;
     NextEvent& operator=(const NextEvent&) = delete;
+    using Trackable::operator new;
+    using Trackable::operator delete;
 
     // Every one handed out is the same listener.
     Callback<Args...> Listener() {

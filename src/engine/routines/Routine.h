@@ -7,6 +7,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <type_traits>
 #include <utility>
@@ -24,6 +25,9 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { exception = std::current_exception(); }
+        // Beside the objects whose routines they are.
+        static void* operator new(std::size_t bytes) { return ObjectHeap::Allocate(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept { ObjectHeap::Free(frame, bytes); }
 
         RoutineTask* task = nullptr;
         std::exception_ptr exception;
