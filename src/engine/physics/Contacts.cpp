@@ -34,7 +34,6 @@ struct Contacts::State {
     std::vector<Entry> added;    // Since the last step.
     BroadPhase broadPhase;
     std::vector<Touch> touches, lastTouches;      // By pair.
-    std::vector<int> heard;                       // The entries that take contacts.
     std::vector<std::pair<int, int>> candidates;  // Entries of a listener and another, whose boxes overlap.
     std::vector<int> nearby;
     std::uint64_t lifeCount = 0;
@@ -108,7 +107,6 @@ void Contacts::MeasureShapes() {
 
     // One pass drops the dead and measures the rest: with thousands of shapes, fetching each is the main cost.
     state.broadPhase.Clear();
-    state.heard.clear();
     auto kept = state.entries.begin();
     for (std::size_t i = 0; i < state.entries.size(); ++i) {
         if (i + kPrefetchDistance < state.entries.size()) {
@@ -124,8 +122,7 @@ void Contacts::MeasureShapes() {
         entry.travelled = entry.volume.center - std::exchange(shape.lastCenter, entry.volume.center);
         const bool flew = std::exchange(shape.hasLastCenter, true) && glm::length(entry.travelled) <= kLongestSweep;
         if (!flew) entry.travelled = Vec3(0);
-        state.broadPhase.Add(entry.volume.GetBounds(entry.travelled));
-        if (entry.isHeard) state.heard.push_back(int(kept - state.entries.begin()));
+        state.broadPhase.Add(entry.volume.GetBounds(entry.travelled), entry.isHeard);
         *kept++ = entry;
     }
     state.entries.erase(kept, state.entries.end());
@@ -134,14 +131,7 @@ void Contacts::MeasureShapes() {
 // Only shapes that are listened to look around, so a cloud of bullets costs no pairs of its own.
 void Contacts::FindCandidates() {
     State& state = Shared();
-    state.candidates.clear();
-    for (const int listener : state.heard) {
-        state.broadPhase.Query(state.broadPhase.Box(listener), state.nearby);
-        std::ranges::sort(state.nearby);
-        for (const int other : state.nearby) {
-            if (other != listener) state.candidates.emplace_back(listener, other);
-        }
-    }
+    state.broadPhase.FindPairs(state.candidates);
 }
 
 void Contacts::FindTouches() {

@@ -13,9 +13,10 @@ struct Bounds {
 
     Vec3 Center() const { return (min + max) * 0.5f; }
     Vec3 Size() const { return max - min; }
+    // Without a branch for each axis, which the passes over thousands of boxes could not foresee.
     bool Overlaps(const Bounds& other) const {
-        return min.x <= other.max.x && other.min.x <= max.x && min.z <= other.max.z && other.min.z <= max.z &&
-               min.y <= other.max.y && other.min.y <= max.y;
+        return (min.x <= other.max.x) & (other.min.x <= max.x) & (min.z <= other.max.z) & (other.min.z <= max.z) &
+               (min.y <= other.max.y) & (other.min.y <= max.y);
     }
 };
 

@@ -136,3 +136,38 @@ TEST(BroadPhaseTest, FindsWhatTestingEveryBoxFinds) {
         ASSERT_EQ(found, expected);
     }
 }
+
+// A few boxes make a few buckets, so that a large box meets itself in one; a NaN and oversized ones go beside the grid.
+TEST(BroadPhaseTest, PairsAsTestingEveryTwoBoxesPairsThem) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        int count;
+        float spread;
+        float largest;
+    };
+    for (const Case& shape : {Case{3, 10, 12}, Case{40, 30, 3}, Case{400, 60, 40}, Case{300, 2e6f, 5}}) {
+        RandomStream random;
+        BroadPhase grid;
+        std::vector<Bounds> boxes;
+        std::vector<bool> looking;
+        for (int i = 0; i < shape.count; ++i) {
+            const Vec3 center{random.Range(-shape.spread, shape.spread), random.Range(-1.0f, 1.0f),
+                              random.Range(-shape.spread, shape.spread)};
+            Bounds box = Volume::Sphere(center, random.Range(0.1f, shape.largest)).GetBounds();
+            if (i % 50 == 7) box.max.x = nan;
+            if (i % 5 == 1 && i > 1) box = {boxes[i - 1].max, boxes[i - 1].max + box.Size()};  // touching at a corner
+            boxes.push_back(box);
+            looking.push_back(i % 3 != 0);
+            grid.Add(box, looking.back());
+        }
+        std::vector<std::pair<int, int>> found, expected;
+        for (int a = 0; a < shape.count; ++a) {
+            for (int b = 0; b < shape.count; ++b) {
+                if (a != b && looking[a] && boxes[a].Overlaps(boxes[b])) expected.emplace_back(a, b);
+            }
+        }
+        grid.FindPairs(found);
+        EXPECT_EQ(found, expected) << shape.count << " boxes";
+        EXPECT_FALSE(expected.empty());
+    }
+}
