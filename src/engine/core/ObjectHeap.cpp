@@ -30,7 +30,18 @@ Heap& TheHeap() {
     return heap;
 }
 
-std::size_t ClassOf(std::size_t bytes) { return (bytes + kGrain - 1) / kGrain - 1; }
+constexpr std::size_t kCacheLine = 64;
+
+// A block takes no more cache lines than its size needs: up to a line it is rounded to a power of two, beyond that to
+// whole lines, and it is aligned to as much.
+std::size_t RoundedSize(std::size_t bytes) {
+    if (bytes > kCacheLine) return (bytes + kCacheLine - 1) / kCacheLine * kCacheLine;
+    std::size_t rounded = kGrain;
+    while (rounded < bytes) rounded *= 2;
+    return rounded;
+}
+
+std::size_t ClassOf(std::size_t bytes) { return RoundedSize(bytes) / kGrain - 1; }
 
 // Aligned to a huge page, so that the whole region can be backed by them.
 void Grow(Heap& heap) {
@@ -58,10 +69,14 @@ void* ObjectHeap::Allocate(std::size_t bytes) {
         return reused;
     }
     const std::size_t rounded = (sizeClass + 1) * kGrain;
-    if (heap.end - heap.next < rounded) Grow(heap);
-    void* block = reinterpret_cast<void*>(heap.next);
-    heap.next += rounded;
-    return block;
+    const std::size_t alignment = rounded < kCacheLine ? rounded : kCacheLine;
+    std::uintptr_t start = (heap.next + alignment - 1) & ~(alignment - 1);
+    if (heap.end < start + rounded) {
+        Grow(heap);
+        start = heap.next;
+    }
+    heap.next = start + rounded;
+    return reinterpret_cast<void*>(start);
 }
 
 void ObjectHeap::Free(void* block, std::size_t bytes) noexcept {

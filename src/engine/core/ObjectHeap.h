@@ -1,7 +1,8 @@
 // Where the engine's tracked objects live: everything a handle can point to, and the routines' frames. With thousands
 // of objects visited each frame their memory outgrows what the processor can translate from its own cache of 4 KB
-// pages, so small blocks are carved from regions that the system is asked to back with 2 MB pages. A freed block is
-// reused for one of the same size; larger ones go to the general heap.
+// pages, so small blocks are carved from regions that the system is asked to back with 2 MB pages, each aligned so that
+// it takes no more of the processor's cache lines than its size needs. A freed block is reused for one of the same
+// rounded size; larger ones go to the general heap.
 #pragma once
 
 #include <cstddef>

@@ -201,11 +201,12 @@ private:
         for (const auto& child : children) child->Collect(matches);
     }
 
-    Vec3 placedPosition{0};
-    Quat localRotation = kNoRotation;
-    Vec3 localScale{1};
+    // What moving and measuring an object reads, together: its block starts a cache line, and these share the next.
     const Placement* placement = nullptr;
     SceneObject* parent = nullptr;  // The world's root for an object at the top; none while outside the world.
+    Vec3 placedPosition{0};
+    Vec3 localScale{1};
+    Quat localRotation = kNoRotation;
     bool activeSelf = true;
     bool active = false;
     bool isWorldRoot = false;

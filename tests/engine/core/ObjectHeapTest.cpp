@@ -1,9 +1,11 @@
-// The blocks that tracked objects and routine frames are carved from: apart while they live, aligned, and reused once
-// freed.
+// The blocks that tracked objects and routine frames are carved from: apart while they live, aligned to the cache's
+// lines, and reused once freed.
 #include "engine/core/ObjectHeap.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -36,7 +38,10 @@ TEST(ObjectHeap, KeepsLiveBlocksApartAndReusesFreedOnes) {
                                        std::size_t(224), std::size_t(512), std::size_t(2000)}) {
             if (size == 2000 && i % 100 != 0) continue;
             auto* bytes = static_cast<unsigned char*>(ObjectHeap::Allocate(size));
-            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(bytes) % 16, 0u) << size;
+            // No more cache lines than the size needs.
+            const std::size_t alignment =
+                ObjectHeap::kCarves && size <= 512 ? std::min<std::size_t>(std::bit_ceil(size), 64) : 16;
+            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(bytes) % alignment, 0u) << size;
             blocks.push_back({bytes, size, static_cast<unsigned char>(blocks.size() * 7 + 1)});
             Fill(blocks.back());
         }
@@ -51,17 +56,18 @@ TEST(ObjectHeap, KeepsLiveBlocksApartAndReusesFreedOnes) {
     }
     std::erase_if(blocks, [](const Block& block) { return !block.bytes; });
 
-    // The freed blocks come back for their own size, and only once each.
+    // The freed blocks come back, for sizes that take as many cache lines, and only once each.
     std::vector<Block> again;
     for (const auto& [size, address] : freed) {
         auto* bytes = static_cast<unsigned char*>(ObjectHeap::Allocate(size));
         again.push_back({bytes, size, 0xA5});
         Fill(again.back());
     }
-    std::multiset<std::pair<std::size_t, void*>> reused;
-    for (const Block& block : again) reused.insert({block.size, block.bytes});
+    std::multiset<void*> reused, expected;
+    for (const Block& block : again) reused.insert(block.bytes);
+    for (const auto& [size, address] : freed) expected.insert(address);
     if (ObjectHeap::kCarves) {
-        EXPECT_EQ(reused, freed);
+        EXPECT_EQ(reused, expected);
     }
     for (const Block& block : blocks) ASSERT_TRUE(IsWhole(block)) << block.size;
 
