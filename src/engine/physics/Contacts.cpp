@@ -111,7 +111,8 @@ void Contacts::MeasureShapes() {
     for (std::size_t i = 0; i < state.entries.size(); ++i) {
         if (i + kPrefetchDistance < state.entries.size()) {
             Prefetch(state.entries[i + kPrefetchDistance].shape.Get());
-            if (const Shape* soon = state.entries[i + kPrefetchDistance / 2].shape) Prefetch(&soon->Object());
+            if (const Shape* soon = state.entries[i + kPrefetchDistance / 2].shape)
+                SceneObject::PrefetchPlacement(&soon->Object());
         }
         Entry& entry = state.entries[i];
         if (!IsCurrent(entry)) continue;

@@ -8,6 +8,7 @@
 
 #include <coroutine>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <type_traits>
 #include <utility>
@@ -24,13 +25,13 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception() { exception = std::current_exception(); }
+        // Kept by the task that runs the frame, so that the frame holds only what its routine needs.
+        void unhandled_exception();
         // Beside the objects whose routines they are.
         static void* operator new(std::size_t bytes) { return ObjectHeap::Allocate(bytes); }
         static void operator delete(void* frame, std::size_t bytes) noexcept { ObjectHeap::Free(frame, bytes); }
 
         RoutineTask* task = nullptr;
-        std::exception_ptr exception;
     };
     using Frame = std::coroutine_handle<promise_type>;
 
@@ -55,12 +56,22 @@ private:
     Frame frame;
 };
 
-// What a routine is waiting for. Made by the functions below.
+// What a routine is waiting for. Made by the functions below. Small: the frame of a routine holds the one it awaits.
 struct [[nodiscard]] Wait {
-    enum class Kind { Frame, GameTime, RealTime, Condition, Ending, FixedStep, EndOfFrame, Call, CallAtOnce };
+    enum class Kind : std::uint8_t {
+        Frame,
+        GameTime,
+        RealTime,
+        Condition,
+        Ending,
+        FixedStep,
+        EndOfFrame,
+        Call,
+        CallAtOnce
+    };
 
     Kind kind = Kind::Frame;
-    double seconds = 0;
+    float seconds = 0;
     Handle<const Trackable> ending;
     bool (*test)(void*) = nullptr;
     void* testState = nullptr;

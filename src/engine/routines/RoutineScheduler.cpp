@@ -55,7 +55,10 @@ public:
         while (!calls.empty()) calls.pop_back();
     }
 
-    void Stop() { Expire(); }
+    void Stop() {
+        Expire();
+        stopped = true;
+    }
 
     void Push(Routine routine) {
         routine.frame.promise().task = this;
@@ -81,23 +84,23 @@ public:
     unsigned WaitNumber() const { return waitCount; }
 
     void ResumeIfDue(Pass current) {
-        if (!due.MayBe(current) || !IsAlive()) return;
+        if (!due.MayBe(current) || stopped) return;
         if (!Guarded([this] { IsWaitOver() ? RunToNextWait() : void(); })) Stop();
     }
 
     void EndCallWait(unsigned awaitedWait) {
-        if (!IsAlive() || waitCount != awaitedWait) return;
+        if (stopped || waitCount != awaitedWait) return;
         if (wait.kind == Wait::Kind::Call) isCalled = true;
         if (wait.kind == Wait::Kind::CallAtOnce && !Guarded([this] { RunToNextWait(); })) Stop();
     }
 
     void RunToNextWait() {
         const unsigned waitsBefore = waitCount;
-        while (IsAlive() && waitCount == waitsBefore) {
+        while (!stopped && waitCount == waitsBefore) {
             const Routine::Frame frame = innermostFrame;
             frame.resume();
             if (!frame.done()) continue;
-            if (frame.promise().exception) std::rethrow_exception(frame.promise().exception);
+            if (exception) std::rethrow_exception(std::exchange(exception, nullptr));
 
             const bool hasYielded = calls.back().waitsAtStart != waitCount;
             calls.pop_back();
@@ -108,6 +111,8 @@ public:
     }
 
 private:
+    friend struct Routine::promise_type;
+
     struct Call {
         Routine routine;
         unsigned waitsAtStart;
@@ -123,13 +128,18 @@ private:
         }
     }
 
+    // In two cache lines, as the pass over thousands of tasks reads them all.
     Due due;
-    bool isCalled = false;
     Wait wait;
-    unsigned waitCount = 0;
     Routine::Frame innermostFrame;
     std::vector<Call> calls;
+    unsigned waitCount = 0;
+    bool isCalled = false;
+    bool stopped = false;          // As its handles tell, without a look at their table.
+    std::exception_ptr exception;  // Thrown out of the innermost frame, which has then ended.
 };
+
+void Routine::promise_type::unhandled_exception() { task->exception = std::current_exception(); }
 
 namespace {
 

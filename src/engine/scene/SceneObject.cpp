@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <boost/core/demangle.hpp>
+#include <cstddef>
 #include <stdexcept>
 
 #include "engine/scene/ObjectBuilder.h"
@@ -28,7 +29,13 @@ Vec3 DivideByScale(Vec3 value, Vec3 scale) {
 
 }  // namespace
 
-SceneObject::SceneObject(std::string name) : name(std::move(name)) {}
+SceneObject::SceneObject(std::string name) : name(std::move(name)) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(SceneObject, placement) == kPlacementOffset);
+    static_assert(offsetof(SceneObject, isWorldRoot) + 1 == kPlacementOffset + kPlacementBytes);
+#pragma GCC diagnostic pop
+}
 
 SceneObject::~SceneObject() = default;
 

@@ -2,6 +2,7 @@
 // scene; destroyed by Destroy, with its parent, or with its scene.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Prefetch.h"
 #include "engine/scene/Component.h"
 
 // Lets a component shift its object's local position, as a canvas rectangle does by its anchors.
@@ -48,8 +50,25 @@ public:
     const Trackable* LivesWith() const override;
 
     std::string name;
-    std::string tag;
     int layer = 0;
+
+private:
+    bool activeSelf = true;
+    bool active = false;
+    bool keptAcrossScenes = false;
+    bool hasLives = false;
+    bool beingDestroyed = false;
+    // What moving and measuring an object reads. Its block starts a cache line, and these fill the next one, so the
+    // public fields around them are placed to suit.
+    const Placement* placement = nullptr;
+    SceneObject* parent = nullptr;  // The world's root for an object at the top; none while outside the world.
+    Vec3 placedPosition{0};
+    Vec3 localScale{1};
+    Quat localRotation = kNoRotation;
+    bool isWorldRoot = false;
+
+public:
+    std::string tag;
 
     bool HasTag(std::string_view other) const { return tag == other; }
 
@@ -113,6 +132,12 @@ public:
     void SetPlacedPosition(Vec3 value) { placedPosition = value; }
     const Placement* CurrentPlacement() const { return placement; }
     void SetPlacement(const Placement* value) { placement = value; }
+
+    // For the passes over thousands of objects: asks early for what moving and measuring this one reads. Harmless on
+    // an object that has gone.
+    static void PrefetchPlacement(const SceneObject* object) {
+        Prefetch(reinterpret_cast<const std::byte*>(object) + kPlacementOffset, kPlacementBytes);
+    }
 
     // --- Components. T may be a base class or an interface. Look-ups include inactive objects.
 
@@ -181,6 +206,10 @@ private:
     friend class World;
     friend void Despawn(SceneObject* object);
 
+    // Where the fields that moving and measuring read lie, which the constructor checks.
+    static constexpr std::size_t kPlacementOffset = 64;
+    static constexpr std::size_t kPlacementBytes = 57;
+
     explicit SceneObject(std::string name);
 
     SceneObject& Adopt(std::unique_ptr<SceneObject> child);
@@ -201,18 +230,6 @@ private:
         for (const auto& child : children) child->Collect(matches);
     }
 
-    // What moving and measuring an object reads, together: its block starts a cache line, and these share the next.
-    const Placement* placement = nullptr;
-    SceneObject* parent = nullptr;  // The world's root for an object at the top; none while outside the world.
-    Vec3 placedPosition{0};
-    Vec3 localScale{1};
-    Quat localRotation = kNoRotation;
-    bool activeSelf = true;
-    bool active = false;
-    bool isWorldRoot = false;
-    bool keptAcrossScenes = false;
-    bool hasLives = false;
-    bool beingDestroyed = false;
     std::vector<std::unique_ptr<Component>> components;
     std::vector<std::unique_ptr<SceneObject>> children;
     std::vector<Handle<class TweenState>> tweens;

@@ -265,7 +265,8 @@ void Tween::StepAll() {
     // Tweens started by a completion make their first step in the next frame.
     const std::size_t count = running.tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + kPrefetchDistance < count) Prefetch(running.tweens[i + kPrefetchDistance].prefetched);
+        if (i + kPrefetchDistance < count)
+            SceneObject::PrefetchPlacement(running.tweens[i + kPrefetchDistance].prefetched);
         if (!running.tweens[i].state || Step(i)) continue;
         running.freeIds.push_back(running.tweens[i].id);
         running.tweens[i].state.reset();
