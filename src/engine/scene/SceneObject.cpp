@@ -32,8 +32,10 @@ Vec3 DivideByScale(Vec3 value, Vec3 scale) {
 SceneObject::SceneObject(std::string name) : name(std::move(name)) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-    static_assert(offsetof(SceneObject, placement) == kPlacementOffset);
-    static_assert(offsetof(SceneObject, isWorldRoot) + 1 == kPlacementOffset + kPlacementBytes);
+    static_assert(offsetof(SceneObject, placement) == kPlacementOffset,
+                  "place the fields before `placement` so that it starts the object's second cache line");
+    static_assert(offsetof(SceneObject, isWorldRoot) + 1 == kPlacementOffset + kPlacementBytes,
+                  "what moving and measuring read ends at `isWorldRoot`, within that line");
 #pragma GCC diagnostic pop
 }
 
