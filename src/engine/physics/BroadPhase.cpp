@@ -47,8 +47,16 @@ void BroadPhase::Add(const Bounds& bounds, bool looksAround) {
     gridIsBuilt = false;
 }
 
-// A mix of both coordinates, scaled to the number of buckets, so that there can be as many as there are boxes.
+// Boxes move little from one step to the next, so the area where the last build found them most likely holds this
+// build's too. While that area has no more cells than there would be buckets, each of its cells has a bucket of its own
+// and a cell beyond it shares the bucket of the nearest cell within: near cells never meet in a bucket, and tests of
+// boxes in the same bucket tell the rest apart. Otherwise a mix of both coordinates, scaled to the number of buckets.
 size_t BroadPhase::Bucket(int x, int z) const {
+    if (windowWidth) {
+        const int column = std::clamp(x - windowX, 0, windowWidth - 1);
+        const int row = std::clamp(z - windowZ, 0, windowHeight - 1);
+        return static_cast<size_t>(row) * static_cast<size_t>(windowWidth) + static_cast<size_t>(column);
+    }
     const std::uint64_t cell = std::uint64_t(static_cast<std::uint32_t>(x)) << 32 | static_cast<std::uint32_t>(z);
     const std::uint64_t mixed = (cell * 0x9e3779b97f4a7c15u) >> 32;
     return static_cast<size_t>((mixed * bucketCount) >> 32);
@@ -77,15 +85,34 @@ void BroadPhase::ForEachBucket(const Bounds& box, Visit visit) const {
 void BroadPhase::BuildGrid() {
     const int count = static_cast<int>(boxes.size());
     bucketCount = boxes.size() * kBucketsPerBox + 1;
+    windowWidth = 0;
+    if (lowX <= highX && lowZ <= highZ) {
+        const int width = Cell(highX) - Cell(lowX) + 1;
+        const int height = Cell(highZ) - Cell(lowZ) + 1;
+        if (std::int64_t(width) * height <= std::int64_t(bucketCount)) {
+            windowX = Cell(lowX);
+            windowZ = Cell(lowZ);
+            windowWidth = width;
+            windowHeight = height;
+            bucketCount = static_cast<size_t>(width) * static_cast<size_t>(height);
+        }
+    }
+    lowX = lowZ = kMaxCoordinate;
+    highX = highZ = -kMaxCoordinate;
     bucketStarts.assign(bucketCount + 1, 0);
     oversized.clear();
     filings.clear();
     for (int i = 0; i < count; ++i) {
-        if (!FitsGrid(boxes[i])) {
+        const Bounds& box = boxes[i];
+        if (!FitsGrid(box)) {
             oversized.push_back(i);
             continue;
         }
-        ForEachBucket(boxes[i], [&](size_t bucket) {
+        lowX = std::min(lowX, box.min.x);
+        lowZ = std::min(lowZ, box.min.z);
+        highX = std::max(highX, box.max.x);
+        highZ = std::max(highZ, box.max.z);
+        ForEachBucket(box, [&](size_t bucket) {
             ++bucketStarts[bucket];
             filings.push_back({static_cast<std::uint32_t>(i), looking[i], static_cast<std::uint32_t>(bucket)});
         });

@@ -1,5 +1,5 @@
-// Finds, among many boxes, the few that overlap a given one, and every overlapping pair: a hashed grid over the ground
-// plane, rebuilt at each fixed step in time linear in the number of boxes. Used by the contact system.
+// Finds, among many boxes, the few that overlap a given one, and every overlapping pair: a grid over the ground plane,
+// rebuilt at each fixed step in time linear in the number of boxes. Used by the contact system.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +48,10 @@ private:
     std::vector<int> pairStarts;       // for each box, where its pairs go while they are sorted
     std::vector<std::pair<int, int>> unsorted;
     size_t bucketCount = 1;
+    // Where the last build found the boxes that fit the grid, in world units, and the cells of that area, which this
+    // build gives a bucket each; with a width of 0, the cells are hashed instead.
+    float lowX = 0, lowZ = 0, highX = -1, highZ = -1;
+    int windowX = 0, windowZ = 0, windowWidth = 0, windowHeight = 0;
     uint32_t queryCount = 0;
     bool gridIsBuilt = false;
 };

@@ -117,27 +117,40 @@ TEST(VolumeTest, CornersDoNotCountAsTheirBoundingBoxes) {
     EXPECT_NEAR(FirstTouch(cube, {10, 0, 0}, Volume::Sphere({-3, 0, 0}, 1)).value(), 0.5, 1e-3);
 }
 
+// Steps of boxes spread wide, then close together, then moved out of where the last step found them, one way and back
+// beyond: the grid hashes its cells while they are many, and then gives each a bucket of its own, those outside sharing
+// the nearest.
+struct GridStep {
+    float spread;
+    float offset;
+};
+
 TEST(BroadPhaseTest, FindsWhatTestingEveryBoxFinds) {
     RandomStream random;
     BroadPhase grid;
-    std::vector<Bounds> boxes;
-    for (int i = 0; i < 300; ++i) {
-        const Vec3 center{random.Range(-40.0f, 40.0f), 0, random.Range(-40.0f, 40.0f)};
-        boxes.push_back(Volume::Sphere(center, random.Range(0.1f, i % 30 ? 3.0f : 30.0f)).GetBounds());
-        grid.Add(boxes.back());
-    }
-    for (const Bounds& box : boxes) {
-        std::vector<int> found, expected;
-        for (int i = 0; i < std::ssize(boxes); ++i) {
-            if (boxes[i].Overlaps(box)) expected.push_back(i);
+    for (const GridStep step : {GridStep{40, 0}, GridStep{12, 0}, GridStep{12, 10}, GridStep{12, -10}}) {
+        std::vector<Bounds> boxes;
+        grid.Clear();
+        for (int i = 0; i < 300; ++i) {
+            const Vec3 center{step.offset + random.Range(-step.spread, step.spread), 0,
+                              step.offset + random.Range(-step.spread, step.spread)};
+            boxes.push_back(Volume::Sphere(center, random.Range(0.1f, i % 30 ? 3.0f : 30.0f)).GetBounds());
+            grid.Add(boxes.back());
         }
-        grid.Query(box, found);
-        std::ranges::sort(found);
-        ASSERT_EQ(found, expected);
+        for (const Bounds& box : boxes) {
+            std::vector<int> found, expected;
+            for (int i = 0; i < std::ssize(boxes); ++i) {
+                if (boxes[i].Overlaps(box)) expected.push_back(i);
+            }
+            grid.Query(box, found);
+            std::ranges::sort(found);
+            ASSERT_EQ(found, expected) << "spread " << step.spread << ", moved " << step.offset;
+        }
     }
 }
 
 // A few boxes make a few buckets, so that a large box meets itself in one; a NaN and oversized ones go beside the grid.
+// Many small ones lie close enough for a bucket per cell.
 TEST(BroadPhaseTest, PairsAsTestingEveryTwoBoxesPairsThem) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
@@ -145,29 +158,36 @@ TEST(BroadPhaseTest, PairsAsTestingEveryTwoBoxesPairsThem) {
         float spread;
         float largest;
     };
-    for (const Case& shape : {Case{3, 10, 12}, Case{40, 30, 3}, Case{400, 60, 40}, Case{300, 2e6f, 5}}) {
+    for (const Case& shape :
+         {Case{3, 10, 12}, Case{40, 30, 3}, Case{400, 60, 40}, Case{400, 20, 2}, Case{300, 2e6f, 5}}) {
         RandomStream random;
         BroadPhase grid;
-        std::vector<Bounds> boxes;
-        std::vector<bool> looking;
-        for (int i = 0; i < shape.count; ++i) {
-            const Vec3 center{random.Range(-shape.spread, shape.spread), random.Range(-1.0f, 1.0f),
-                              random.Range(-shape.spread, shape.spread)};
-            Bounds box = Volume::Sphere(center, random.Range(0.1f, shape.largest)).GetBounds();
-            if (i % 50 == 7) box.max.x = nan;
-            if (i % 5 == 1 && i > 1) box = {boxes[i - 1].max, boxes[i - 1].max + box.Size()};  // touching at a corner
-            boxes.push_back(box);
-            looking.push_back(i % 3 != 0);
-            grid.Add(box, looking.back());
-        }
-        std::vector<std::pair<int, int>> found, expected;
-        for (int a = 0; a < shape.count; ++a) {
-            for (int b = 0; b < shape.count; ++b) {
-                if (a != b && looking[a] && boxes[a].Overlaps(boxes[b])) expected.emplace_back(a, b);
+        const float spread = shape.spread, close = spread / 3;
+        for (const GridStep step :
+             {GridStep{spread, 0}, GridStep{close, 0}, GridStep{close, close}, GridStep{close, -close}}) {
+            std::vector<Bounds> boxes;
+            std::vector<bool> looking;
+            grid.Clear();
+            for (int i = 0; i < shape.count; ++i) {
+                const Vec3 center{step.offset + random.Range(-step.spread, step.spread), random.Range(-1.0f, 1.0f),
+                                  step.offset + random.Range(-step.spread, step.spread)};
+                Bounds box = Volume::Sphere(center, random.Range(0.1f, shape.largest)).GetBounds();
+                if (i % 50 == 7) box.max.x = nan;
+                if (i % 5 == 1 && i > 1)
+                    box = {boxes[i - 1].max, boxes[i - 1].max + box.Size()};  // touching at a corner
+                boxes.push_back(box);
+                looking.push_back(i % 3 != 0);
+                grid.Add(box, looking.back());
             }
+            std::vector<std::pair<int, int>> found, expected;
+            for (int a = 0; a < shape.count; ++a) {
+                for (int b = 0; b < shape.count; ++b) {
+                    if (a != b && looking[a] && boxes[a].Overlaps(boxes[b])) expected.emplace_back(a, b);
+                }
+            }
+            grid.FindPairs(found);
+            EXPECT_EQ(found, expected) << shape.count << " boxes spread " << step.spread << ", moved " << step.offset;
+            EXPECT_FALSE(expected.empty());
         }
-        grid.FindPairs(found);
-        EXPECT_EQ(found, expected) << shape.count << " boxes";
-        EXPECT_FALSE(expected.empty());
     }
 }
