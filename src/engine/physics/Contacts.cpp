@@ -8,16 +8,25 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/World.h"
 
-// A shape in one of its lives, as the last step found it.
-struct Contacts::Entry {
+// A shape in one of its lives, as the last step found it: what the pass over pairs reads of it, in one cache line. Its
+// handle is kept beside it, and a box's axes apart.
+struct alignas(64) Contacts::Entry {
+    Vec3 center{0};
+    Vec3 halfSize{0};
+    Vec3 travelled{0};
+    // As the step found it, so that pairing shapes need not fetch it.
+    const SceneObject* object = nullptr;
+    std::uint64_t life = 0;
+    std::uint32_t axes = 0;  // A box's, in State::axes.
+    bool isBox = false;
+    bool isHeard = false;  // Whether a component on its object takes contacts.
+    bool hearsAll = false;
+};
+
+// A shape enabled since the last step.
+struct Contacts::Added {
     Handle<Shape> shape;
     std::uint64_t life = 0;
-    bool isHeard = false;  // Whether a component on its object takes contacts.
-    Volume volume;
-    Vec3 travelled{0};
-    // As the step found them, so that pairing shapes need not fetch them.
-    const SceneObject* object = nullptr;
-    bool hearsAll = false;
 };
 
 // One side of a contact: `listener` is told about `other`.
@@ -30,8 +39,26 @@ struct Contacts::Touch {
 };
 
 struct Contacts::State {
-    std::vector<Entry> entries;  // By life, and numbered as in the broad phase.
-    std::vector<Entry> added;    // Since the last step.
+    Volume VolumeOf(const Entry& entry) const {
+        Volume volume{.isBox = entry.isBox, .center = entry.center, .halfSize = entry.halfSize};
+        if (entry.isBox) volume.axes = axes[entry.axes];
+        return volume;
+    }
+    bool IsCurrent(std::size_t index) const {
+        const Shape* shape = shapes[index];
+        return shape && shape->life == entries[index].life;
+    }
+    // Two spheres, the most of them, are told apart without making volumes of them.
+    std::optional<float> FirstTouch(const Entry& entry, Vec3 travelled, const Entry& other) const {
+        if (entry.isBox || other.isBox) return ::FirstTouch(VolumeOf(entry), travelled, VolumeOf(other));
+        return FirstTouchOfSpheres(entry.center, entry.halfSize.x, travelled, other.center, other.halfSize.x);
+    }
+    static_assert(sizeof(Entry) == 64);
+
+    std::vector<Entry> entries;         // By life, and numbered as in the broad phase.
+    std::vector<Handle<Shape>> shapes;  // Of each entry.
+    std::vector<glm::mat3> axes;        // Of the boxes among them.
+    std::vector<Added> added;
     BroadPhase broadPhase;
     std::vector<Touch> touches, lastTouches;      // By pair.
     std::vector<std::pair<int, int>> candidates;  // Entries of a listener and another, whose boxes overlap.
@@ -73,7 +100,7 @@ Contacts::State& Contacts::Shared() {
     return state;
 }
 
-bool Contacts::IsCurrent(const Entry& entry) { return entry.shape && entry.shape->life == entry.life; }
+bool Contacts::IsCurrent(const Added& added) { return added.shape && added.shape->life == added.life; }
 
 void Contacts::Reset() { Shared() = {}; }
 
@@ -85,10 +112,10 @@ void Contacts::Add(Shape& shape) {
 
 // Spawned objects are placed after they are enabled, so a shape's way starts where the frame of its enabling leaves it.
 void Contacts::NoteStartingPlaces() {
-    std::erase_if(Shared().added, [](const Entry& entry) { return !IsCurrent(entry); });
-    for (const Entry& entry : Shared().added) {
-        if (!std::exchange(entry.shape->hasLastCenter, true))
-            entry.shape->lastCenter = entry.shape->WorldVolume().center;
+    std::erase_if(Shared().added, [](const Added& added) { return !IsCurrent(added); });
+    for (const Added& added : Shared().added) {
+        if (!std::exchange(added.shape->hasLastCenter, true))
+            added.shape->lastCenter = added.shape->WorldVolume().center;
     }
 }
 
@@ -101,32 +128,46 @@ void Contacts::Step() {
 
 void Contacts::MeasureShapes() {
     State& state = Shared();
-    for (Entry& entry : state.added) entry.isHeard = IsCurrent(entry) && HasListener(entry.shape->Object());
-    state.entries.insert(state.entries.end(), state.added.begin(), state.added.end());
+    for (const Added& added : state.added) {
+        state.entries.push_back(
+            {.life = added.life, .isHeard = IsCurrent(added) && HasListener(added.shape->Object())});
+        state.shapes.push_back(added.shape);
+    }
     state.added.clear();
 
     // One pass drops the dead and measures the rest: with thousands of shapes, fetching each is the main cost.
     state.broadPhase.Clear();
-    auto kept = state.entries.begin();
+    state.axes.clear();
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < state.entries.size(); ++i) {
         if (i + kPrefetchDistance < state.entries.size()) {
-            Prefetch(state.entries[i + kPrefetchDistance].shape.Get());
-            if (const Shape* soon = state.entries[i + kPrefetchDistance / 2].shape)
+            Prefetch(state.shapes[i + kPrefetchDistance].Get());
+            if (const Shape* soon = state.shapes[i + kPrefetchDistance / 2])
                 SceneObject::PrefetchPlacement(&soon->Object());
         }
-        Entry& entry = state.entries[i];
-        if (!IsCurrent(entry)) continue;
-        Shape& shape = *entry.shape;
+        if (!state.IsCurrent(i)) continue;
+        Entry entry = state.entries[i];
+        Shape& shape = *state.shapes[i];
+        const Volume volume = shape.WorldVolume();
         entry.object = &shape.Object();
         entry.hearsAll = shape.hears.empty();
-        entry.volume = shape.WorldVolume();
-        entry.travelled = entry.volume.center - std::exchange(shape.lastCenter, entry.volume.center);
+        entry.center = volume.center;
+        entry.halfSize = volume.halfSize;
+        entry.isBox = volume.isBox;
+        if (volume.isBox) {
+            entry.axes = std::uint32_t(state.axes.size());
+            state.axes.push_back(volume.axes);
+        }
+        entry.travelled = volume.center - std::exchange(shape.lastCenter, volume.center);
         const bool flew = std::exchange(shape.hasLastCenter, true) && glm::length(entry.travelled) <= kLongestSweep;
         if (!flew) entry.travelled = Vec3(0);
-        state.broadPhase.Add(entry.volume.GetBounds(entry.travelled), entry.isHeard);
-        *kept++ = entry;
+        state.broadPhase.Add(volume.GetBounds(entry.travelled), entry.isHeard);
+        state.entries[kept] = entry;
+        if (kept != i) state.shapes[kept] = std::move(state.shapes[i]);
+        ++kept;
     }
-    state.entries.erase(kept, state.entries.end());
+    state.entries.resize(kept);
+    state.shapes.resize(kept);
 }
 
 // Only shapes that are listened to look around, so a cloud of bullets costs no pairs of its own.
@@ -144,16 +185,17 @@ void Contacts::FindTouches() {
     for (std::size_t i = 0; i < state.candidates.size(); ++i) {
         if (i + kPrefetchDistance < state.candidates.size())
             Prefetch(&state.entries[state.candidates[i + kPrefetchDistance].second]);
-        const Entry& entry = state.entries[state.candidates[i].first];
-        const Entry& other = state.entries[state.candidates[i].second];
+        const auto [first, second] = state.candidates[i];
+        const Entry& entry = state.entries[first];
+        const Entry& other = state.entries[second];
         if (entry.object == other.object) continue;
-        const std::optional<float> time = FirstTouch(entry.volume, entry.travelled - other.travelled, other.volume);
-        if (!time || !(entry.hearsAll || Matches(*other.shape, entry.shape->hears))) continue;
-        const Touch touch{entry.shape, other.shape, entry.life, other.life, *time};
+        const std::optional<float> time = state.FirstTouch(entry, entry.travelled - other.travelled, other);
+        if (!time || !(entry.hearsAll || Matches(*state.shapes[second], state.shapes[first]->hears))) continue;
+        const Touch touch{state.shapes[first], state.shapes[second], entry.life, other.life, *time};
         while (last != state.lastTouches.end() && last->Pair() < touch.Pair()) ++last;
         // Two that were touching are swept no further: they have parted unless they overlap now.
         const bool wasTouching = last != state.lastTouches.end() && last->Pair() == touch.Pair();
-        if (!wasTouching || Overlap(entry.volume, other.volume)) state.touches.push_back(touch);
+        if (!wasTouching || state.FirstTouch(entry, Vec3(0), other)) state.touches.push_back(touch);
     }
 }
 
@@ -202,9 +244,9 @@ void Contacts::Overlapping(const Volume& volume, std::vector<Handle<Shape>>& fou
     state.broadPhase.Query(volume.GetBounds(), state.nearby);
     std::ranges::sort(state.nearby);
     for (int index : state.nearby) {
-        const Entry& entry = state.entries[index];
-        if (IsCurrent(entry) && Matches(*entry.shape, tags) && Overlap(volume, entry.volume))
-            found.push_back(entry.shape);
+        if (state.IsCurrent(index) && Matches(*state.shapes[index], tags) &&
+            Overlap(volume, state.VolumeOf(state.entries[index])))
+            found.push_back(state.shapes[index]);
     }
 }
 
@@ -215,12 +257,12 @@ ShapeHit Contacts::FirstHit(const Volume& volume, Vec3 travelled, std::span<cons
     ShapeHit hit;
     float earliest = 2;
     for (int index : state.nearby) {
-        const Entry& entry = state.entries[index];
-        if (!IsCurrent(entry) || !Matches(*entry.shape, tags)) continue;
-        const std::optional<float> time = FirstTouch(volume, travelled, entry.volume);
+        if (!state.IsCurrent(index) || !Matches(*state.shapes[index], tags)) continue;
+        const Volume other = state.VolumeOf(state.entries[index]);
+        const std::optional<float> time = FirstTouch(volume, travelled, other);
         if (!time || *time >= earliest) continue;
         earliest = *time;
-        hit = {entry.shape, entry.volume.ClosestPoint(volume.center - travelled * (1 - *time))};
+        hit = {state.shapes[index], other.ClosestPoint(volume.center - travelled * (1 - *time))};
     }
     return hit;
 }

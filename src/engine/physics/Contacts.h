@@ -31,11 +31,12 @@ public:
 
 private:
     struct Entry;
+    struct Added;
     struct Touch;
     struct State;
 
     static State& Shared();
-    static bool IsCurrent(const Entry& entry);
+    static bool IsCurrent(const Added& added);
     static void MeasureShapes();
     static void FindCandidates();
     static void FindTouches();

@@ -105,3 +105,7 @@ std::optional<float> FirstTouch(const Volume& a, Vec3 travelled, const Volume& b
     if (a.isBox) return SphereTouchesBox(-start, -travelled, b.halfSize.x, a);
     return SphereTouchesSphere(start, travelled, a.halfSize.x + b.halfSize.x);
 }
+
+std::optional<float> FirstTouchOfSpheres(Vec3 a, float radiusA, Vec3 travelled, Vec3 b, float radiusB) {
+    return SphereTouchesSphere(a - travelled - b, travelled, radiusA + radiusB);
+}

@@ -39,3 +39,5 @@ bool Overlap(const Volume& a, const Volume& b);
 // `a` has come to its place by the straight move `travelled`, measured relative to `b`. Gives the fraction of that
 // move at which the two first touched, if they did.
 std::optional<float> FirstTouch(const Volume& a, Vec3 travelled, const Volume& b);
+// The same for two spheres, given by their centres and radii.
+std::optional<float> FirstTouchOfSpheres(Vec3 a, float radiusA, Vec3 travelled, Vec3 b, float radiusB);

@@ -32,6 +32,7 @@ public:
         static void operator delete(void* frame, std::size_t bytes) noexcept { ObjectHeap::Free(frame, bytes); }
 
         RoutineTask* task = nullptr;
+        std::uint32_t id = 0;  // The task's, by which the scheduler finds what it waits for.
     };
     using Frame = std::coroutine_handle<promise_type>;
 

@@ -1,7 +1,8 @@
 #include "engine/routines/RoutineScheduler.h"
 
+#include <array>
 #include <memory>
-#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -23,92 +24,34 @@ Pass PassOf(Wait::Kind kind) {
     return kind == Wait::Kind::EndOfFrame ? Pass::EndOfFrame : Pass::Frame;
 }
 
-std::int64_t PassNumber(Pass pass) {
-    if (pass == Pass::FixedStep) return fixedPasses;
-    return pass == Pass::EndOfFrame ? endOfFramePasses : Time::Frame();
+// Only compared for equality, so the low bits are enough.
+std::uint32_t PassNumber(Pass pass) {
+    if (pass == Pass::FixedStep) return std::uint32_t(fixedPasses);
+    return std::uint32_t(pass == Pass::EndOfFrame ? endOfFramePasses : Time::Frame());
 }
-
-// What a pass needs of a task's wait to pass it by, which the list of tasks keeps a copy of.
-struct Due {
-    // Only a time is known here; the end of a condition or of something awaited is for the task to find.
-    bool MayBe(Pass current) const {
-        if (pass != current || begunInPass == PassNumber(pass)) return false;
-        if (kind == Wait::Kind::GameTime) return Time::Now() >= dueTime;
-        return kind != Wait::Kind::RealTime || Time::Real() >= dueTime;
-    }
-
-    Pass pass = Pass::Frame;
-    Wait::Kind kind = Wait::Kind::Frame;
-    std::int64_t begunInPass = 0;
-    double dueTime = 0;
-};
 
 }  // namespace
 
-// One started routine, with the routines it is awaiting stacked on top of it.
+// One started routine, with the routines it is awaiting stacked on top of it: what handles point to, and what a pass
+// seldom needs. What it waits for and where it goes on live in the list of tasks, which a pass reads in a row.
 class RoutineTask : public Trackable {
 public:
-    explicit RoutineTask(Routine routine) { Push(std::move(routine)); }
+    explicit RoutineTask(std::uint32_t id) : id(id) {}
 
     ~RoutineTask() override {
         // Innermost first: it may refer to the variables of its callers.
         while (!calls.empty()) calls.pop_back();
     }
 
-    void Stop() {
-        Expire();
-        stopped = true;
-    }
+    void Stop();
+    void Push(Routine routine);
+    // By the task's id, as the pass calls them: what they need of the task itself is seldom needed.
+    static void BeginWait(std::uint32_t id, const Wait& wait);
+    static void ResumeIfOver(std::uint32_t id);
+    static void EndCallWait(std::uint32_t id, unsigned awaitedWait);
+    static void RunToNextWait(std::uint32_t id);
 
-    void Push(Routine routine) {
-        routine.frame.promise().task = this;
-        innermostFrame = routine.frame;
-        calls.push_back({std::move(routine), waitCount});
-    }
-
-    void BeginWait(const Wait& newWait) {
-        wait = newWait;
-        due.pass = PassOf(wait.kind);
-        due.kind = wait.kind;
-        due.begunInPass = PassNumber(due.pass);
-        due.dueTime = wait.seconds - kTimeTolerance + (wait.kind == Wait::Kind::RealTime ? Time::Real() : Time::Now());
-        isCalled = false;
-        ++waitCount;
-    }
-
-    // None while a call that resumes it at once is awaited: the call may move it on to a wait of any pass.
-    std::optional<Due> Awaited() const {
-        return wait.kind == Wait::Kind::CallAtOnce ? std::nullopt : std::optional(due);
-    }
-    const void* InnermostFrame() const { return innermostFrame.address(); }
-    unsigned WaitNumber() const { return waitCount; }
-
-    void ResumeIfDue(Pass current) {
-        if (!due.MayBe(current) || stopped) return;
-        if (!Guarded([this] { IsWaitOver() ? RunToNextWait() : void(); })) Stop();
-    }
-
-    void EndCallWait(unsigned awaitedWait) {
-        if (stopped || waitCount != awaitedWait) return;
-        if (wait.kind == Wait::Kind::Call) isCalled = true;
-        if (wait.kind == Wait::Kind::CallAtOnce && !Guarded([this] { RunToNextWait(); })) Stop();
-    }
-
-    void RunToNextWait() {
-        const unsigned waitsBefore = waitCount;
-        while (!stopped && waitCount == waitsBefore) {
-            const Routine::Frame frame = innermostFrame;
-            frame.resume();
-            if (!frame.done()) continue;
-            if (exception) std::rethrow_exception(std::exchange(exception, nullptr));
-
-            const bool hasYielded = calls.back().waitsAtStart != waitCount;
-            calls.pop_back();
-            if (calls.empty()) return Stop();
-            innermostFrame = calls.back().routine.frame;
-            if (!hasYielded) BeginWait(NextFrame());
-        }
-    }
+    const std::uint32_t id;
 
 private:
     friend struct Routine::promise_type;
@@ -118,25 +61,9 @@ private:
         unsigned waitsAtStart;
     };
 
-    bool IsWaitOver() const {
-        switch (wait.kind) {
-            case Wait::Kind::Condition: return wait.test(wait.testState);
-            case Wait::Kind::Ending: return !wait.ending;
-            case Wait::Kind::Call: return isCalled;
-            case Wait::Kind::CallAtOnce: return false;
-            default: return true;
-        }
-    }
-
-    // In two cache lines, as the pass over thousands of tasks reads them all.
-    Due due;
-    Wait wait;
-    Routine::Frame innermostFrame;
     std::vector<Call> calls;
-    unsigned waitCount = 0;
-    bool isCalled = false;
-    bool stopped = false;          // As its handles tell, without a look at their table.
-    std::exception_ptr exception;  // Thrown out of the innermost frame, which has then ended.
+    Handle<const Trackable> ending;  // What an ending wait awaits.
+    std::exception_ptr exception;    // Thrown out of the innermost frame, which has then ended.
 };
 
 void Routine::promise_type::unhandled_exception() { task->exception = std::current_exception(); }
@@ -146,35 +73,146 @@ namespace {
 // Bytes; enough for a short routine's variables.
 constexpr std::size_t kUsualFrameSize = 128;
 
-// A task with what a pass needs in order to pass it by, or to ask for it early, without fetching it first. A pass
-// copies that from each task that it has resumed, and a task's wait changes only while it runs.
-struct Scheduled {
-    bool MayBeDue(Pass pass) const { return !awaited || awaited->MayBe(pass); }
+// A task as a pass reads it: enough to pass it by, to ask early for the frame it goes on in, and, for a wait of frames,
+// times, conditions or calls, to run it, without a look at the task itself. In one cache line.
+struct alignas(64) Scheduled {
+    bool MayBeDue(Pass current) const {
+        if (stopped || pass != current || begunInPass == PassNumber(pass)) return false;
+        if (kind == Wait::Kind::GameTime) return Time::Now() >= dueTime;
+        return kind != Wait::Kind::RealTime || Time::Real() >= dueTime;
+    }
 
     std::unique_ptr<RoutineTask> task;
-    Handle<RoutineTask> alive = task.get();
-    std::optional<Due> awaited;  // Unknown until a pass has looked, and while a call may resume it.
-    const void* innermostFrame = nullptr;
+    Routine::Frame innermostFrame;
+    double dueTime = 0;
+    bool (*test)(void*) = nullptr;
+    void* testState = nullptr;
+    std::uint32_t id = 0;
+    std::uint32_t begunInPass = 0;
+    unsigned waitCount = 0;
+    Wait::Kind kind = Wait::Kind::Frame;
+    Pass pass = Pass::Frame;
+    bool isCalled = false;
+    bool stopped = false;  // Its handles read as absent, and it is freed at the next sweep, leaving a gap.
+};
+static_assert(sizeof(Scheduled) == 64);
+
+// In the order of starting. A task freed at the sweep leaves a gap until there are enough gaps to close; a task's place
+// changes only then, and places are kept by id.
+struct Tasks {
+    std::vector<Scheduled> list;
+    std::vector<std::uint32_t> places;
+    std::vector<std::uint32_t> freeIds;
+    std::vector<std::uint32_t> stopped;  // Since the last sweep.
+    std::size_t gaps = 0;
+    // For each pass, the tasks that are waiting for it, so that a pass that none waits for reads none of the list.
+    std::array<std::size_t, 3> waiting{};
 };
 
 // Never destroyed: at exit the routines' variables may refer to objects that have already gone.
-std::vector<Scheduled>& tasks = *new std::vector<Scheduled>;
+Tasks& tasks = *new Tasks;
+
+Scheduled& At(std::uint32_t id) { return tasks.list[tasks.places[id]]; }
+
+void CountWaiting(const Scheduled& scheduled, int change) {
+    if (!scheduled.stopped) tasks.waiting[static_cast<std::size_t>(scheduled.pass)] += change;
+}
+
+std::uint32_t TakeId() {
+    if (tasks.freeIds.empty()) {
+        tasks.places.push_back(0);
+        return std::uint32_t(tasks.places.size() - 1);
+    }
+    const std::uint32_t id = tasks.freeIds.back();
+    tasks.freeIds.pop_back();
+    return id;
+}
 
 }  // namespace
 
+void RoutineTask::Stop() {
+    if (!IsAlive()) return;
+    Expire();
+    CountWaiting(At(id), -1);
+    At(id).stopped = true;
+    tasks.stopped.push_back(id);
+}
+
+void RoutineTask::Push(Routine routine) {
+    routine.frame.promise().task = this;
+    routine.frame.promise().id = id;
+    Scheduled& scheduled = At(id);
+    scheduled.innermostFrame = routine.frame;
+    calls.push_back({std::move(routine), scheduled.waitCount});
+}
+
+void RoutineTask::BeginWait(std::uint32_t id, const Wait& wait) {
+    Scheduled& scheduled = At(id);
+    CountWaiting(scheduled, -1);
+    scheduled.kind = wait.kind;
+    scheduled.pass = PassOf(wait.kind);
+    CountWaiting(scheduled, +1);
+    scheduled.begunInPass = PassNumber(scheduled.pass);
+    scheduled.dueTime =
+        wait.seconds - kTimeTolerance + (wait.kind == Wait::Kind::RealTime ? Time::Real() : Time::Now());
+    scheduled.test = wait.test;
+    scheduled.testState = wait.testState;
+    scheduled.isCalled = false;
+    ++scheduled.waitCount;
+    if (wait.kind == Wait::Kind::Ending) scheduled.task->ending = wait.ending;
+}
+
+void RoutineTask::ResumeIfOver(std::uint32_t id) {
+    const Scheduled& scheduled = At(id);
+    bool isOver = true;
+    switch (scheduled.kind) {
+        case Wait::Kind::Condition: isOver = scheduled.test(scheduled.testState); break;
+        case Wait::Kind::Ending: isOver = !scheduled.task->ending; break;
+        case Wait::Kind::Call: isOver = scheduled.isCalled; break;
+        case Wait::Kind::CallAtOnce: isOver = false; break;
+        default: break;
+    }
+    if (isOver) RunToNextWait(id);
+}
+
+void RoutineTask::EndCallWait(std::uint32_t id, unsigned awaitedWait) {
+    Scheduled& scheduled = At(id);
+    if (scheduled.stopped || scheduled.waitCount != awaitedWait) return;
+    if (scheduled.kind == Wait::Kind::Call) scheduled.isCalled = true;
+    if (scheduled.kind == Wait::Kind::CallAtOnce && !Guarded([id] { RunToNextWait(id); })) At(id).task->Stop();
+}
+
+// A routine may start others as it runs, and so move the list: its place is looked up again after each step.
+void RoutineTask::RunToNextWait(std::uint32_t id) {
+    const unsigned waitsBefore = At(id).waitCount;
+    while (!At(id).stopped && At(id).waitCount == waitsBefore) {
+        const Routine::Frame frame = At(id).innermostFrame;
+        frame.resume();
+        if (!frame.done()) continue;
+        RoutineTask& task = *At(id).task;
+        if (task.exception) std::rethrow_exception(std::exchange(task.exception, nullptr));
+
+        const bool hasYielded = task.calls.back().waitsAtStart != At(id).waitCount;
+        task.calls.pop_back();
+        if (task.calls.empty()) return task.Stop();
+        At(id).innermostFrame = task.calls.back().routine.frame;
+        if (!hasYielded) BeginWait(id, NextFrame());
+    }
+}
+
 void Routine::await_suspend(Frame caller) { caller.promise().task->Push(std::move(*this)); }
 
-void Wait::await_suspend(Routine::Frame caller) const { caller.promise().task->BeginWait(*this); }
+void Wait::await_suspend(Routine::Frame caller) const { RoutineTask::BeginWait(caller.promise().id, *this); }
 
 void CallWait::Begin(Routine::Frame caller, OnCall resumes) {
-    RoutineTask& waiting = *caller.promise().task;
-    waiting.BeginWait({resumes == OnCall::atOnce ? Wait::Kind::CallAtOnce : Wait::Kind::Call});
-    task = &waiting;
-    waitNumber = waiting.WaitNumber();
+    const std::uint32_t id = caller.promise().id;
+    RoutineTask::BeginWait(id, {resumes == OnCall::atOnce ? Wait::Kind::CallAtOnce : Wait::Kind::Call});
+    task = caller.promise().task;
+    waitNumber = At(id).waitCount;
 }
 
 void CallWait::Resume() const {
-    if (RoutineTask* waiting = task) waiting->EndCallWait(waitNumber);
+    if (RoutineTask* waiting = task) RoutineTask::EndCallWait(waiting->id, waitNumber);
 }
 
 RoutineHandle::RoutineHandle(RoutineTask* task) : task(task) {}
@@ -186,36 +224,51 @@ void RoutineHandle::Stop() const {
 Wait RoutineHandle::operator co_await() const { return {.kind = Wait::Kind::Ending, .ending = task}; }
 
 RoutineTask& RoutineScheduler::Add(Routine routine) {
-    tasks.push_back({std::make_unique<RoutineTask>(std::move(routine))});
-    return *tasks.back().task;
+    const std::uint32_t id = TakeId();
+    tasks.places[id] = std::uint32_t(tasks.list.size());
+    RoutineTask& task = *tasks.list.emplace_back(Scheduled{.task = std::make_unique<RoutineTask>(id), .id = id}).task;
+    CountWaiting(tasks.list.back(), +1);
+    task.Push(std::move(routine));
+    return task;
 }
 
 void RoutineScheduler::RunFirstStep(RoutineTask& task) {
-    if (!Guarded([&] { task.RunToNextWait(); })) task.Stop();
+    if (!Guarded([&] { RoutineTask::RunToNextWait(task.id); })) task.Stop();
 }
 
 void RoutineScheduler::Resume(Pass pass) {
     if (pass == Pass::FixedStep) ++fixedPasses;
     if (pass == Pass::EndOfFrame) ++endOfFramePasses;
-    for (std::size_t i = 0; i < tasks.size(); ++i) {
-        if (!tasks[i].MayBeDue(pass)) continue;
-        if (i + kPrefetchDistance < tasks.size() && tasks[i + kPrefetchDistance].MayBeDue(pass)) {
-            Prefetch(tasks[i + kPrefetchDistance].task.get());
-            Prefetch(tasks[i + kPrefetchDistance].innermostFrame, kUsualFrameSize);
-        }
-        RoutineTask& task = *tasks[i].task;
-        task.ResumeIfDue(pass);
-        // The routine may have started others, and so moved the list.
-        tasks[i].awaited = task.Awaited();
-        tasks[i].innermostFrame = task.InnermostFrame();
+    if (tasks.waiting[static_cast<std::size_t>(pass)] == 0) return;
+    for (std::size_t i = 0; i < tasks.list.size(); ++i) {
+        if (!tasks.list[i].MayBeDue(pass)) continue;
+        if (i + kPrefetchDistance < tasks.list.size() && tasks.list[i + kPrefetchDistance].MayBeDue(pass))
+            Prefetch(tasks.list[i + kPrefetchDistance].innermostFrame.address(), kUsualFrameSize);
+        const std::uint32_t id = tasks.list[i].id;
+        if (!Guarded([id] { RoutineTask::ResumeIfOver(id); })) At(id).task->Stop();
     }
 }
 
 void RoutineScheduler::Sweep() {
-    // Freed only after the list is whole again: a routine's variables may start or stop others as they go.
+    if (tasks.stopped.empty()) return;
+    // Freed only after the list is whole again: a routine's variables may start or stop others as they go. Their ids
+    // are taken again only once they are freed.
+    const std::vector<std::uint32_t> endedIds = std::exchange(tasks.stopped, {});
     std::vector<std::unique_ptr<RoutineTask>> ended;
-    for (Scheduled& scheduled : tasks) {
-        if (!scheduled.alive) ended.push_back(std::move(scheduled.task));
+    for (const std::uint32_t id : endedIds) ended.push_back(std::move(At(id).task));
+    tasks.gaps += endedIds.size();
+    // Closed once they are an eighth of the list, so that each place is moved once in eight ends at most.
+    if (tasks.gaps * 8 >= tasks.list.size()) {
+        std::size_t kept = 0;
+        for (Scheduled& scheduled : tasks.list) {
+            if (!scheduled.task) continue;
+            tasks.places[scheduled.id] = std::uint32_t(kept);
+            if (&tasks.list[kept] != &scheduled) tasks.list[kept] = std::move(scheduled);
+            ++kept;
+        }
+        tasks.list.erase(tasks.list.begin() + std::ptrdiff_t(kept), tasks.list.end());
+        tasks.gaps = 0;
     }
-    if (!ended.empty()) std::erase_if(tasks, [](const Scheduled& scheduled) { return !scheduled.task; });
+    ended.clear();
+    tasks.freeIds.insert(tasks.freeIds.end(), endedIds.begin(), endedIds.end());
 }

@@ -14,17 +14,23 @@ Routine DelayedCall(float seconds, Callback<> call) {
     call();
 }
 
-RoutineHandle Launch(Routine routine, std::vector<RoutineHandle>& owned) {
-    std::erase_if(owned, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
+template <class Launched>
+RoutineHandle Launch(Routine routine, bool isCall, std::vector<Launched>& launched) {
+    std::erase_if(launched, [](const Launched& each) { return !each.handle.IsRunning(); });
     RoutineTask& task = RoutineScheduler::Add(std::move(routine));
-    const RoutineHandle handle = owned.emplace_back(&task);
+    const RoutineHandle handle = launched.emplace_back(RoutineHandle(&task), isCall).handle;
     RoutineScheduler::RunFirstStep(task);
     return handle;
 }
 
-void StopAll(std::vector<RoutineHandle>& owned) {
-    for (const RoutineHandle& handle : owned) handle.Stop();
-    owned.clear();
+// Stopping runs none of a routine's code, so the list stays as it is meanwhile.
+template <class Launched>
+void StopAll(bool calls, std::vector<Launched>& launched) {
+    std::erase_if(launched, [calls](const Launched& each) {
+        if (each.isCall != calls) return false;
+        each.handle.Stop();
+        return true;
+    });
 }
 
 }  // namespace
@@ -58,16 +64,16 @@ void Component::Remove() {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    return IsActive() && !ended ? Launch(std::move(routine), routines) : RoutineHandle{};
+    return IsActive() && !ended ? Launch(std::move(routine), false, launched) : RoutineHandle{};
 }
 
-void Component::StopRoutines() { StopAll(routines); }
+void Component::StopRoutines() { StopAll(false, launched); }
 
 RoutineHandle Component::CallAfter(float seconds, Callback<> call) {
-    return ended ? RoutineHandle{} : Launch(DelayedCall(seconds, std::move(call)), delayedCalls);
+    return ended ? RoutineHandle{} : Launch(DelayedCall(seconds, std::move(call)), true, launched);
 }
 
-void Component::CancelCalls() { StopAll(delayedCalls); }
+void Component::CancelCalls() { StopAll(true, launched); }
 
 void Component::WakeIfDue() {
     if (woken || ended || !IsActive()) return;

@@ -121,6 +121,10 @@ private:
     bool started = false;
     bool ended = false;
     std::array<TickState, kTickCount> ticks{};
-    std::vector<RoutineHandle> routines;
-    std::vector<RoutineHandle> delayedCalls;
+    // Its routines and delayed calls in one list, which keeps a component, and a shape with it, in fewer cache lines.
+    struct Launched {
+        RoutineHandle handle;
+        bool isCall;
+    };
+    std::vector<Launched> launched;
 };

@@ -72,6 +72,15 @@ TEST_F(ContactTest, AFastBulletMeetsThinShapesInTheOrderOfItsWay) {
     }
 }
 
+// Each box is tested as it is turned, whatever else is turned around it.
+TEST_F(ContactTest, EachBoxTouchesAsItIsTurned) {
+    Make("{tag: a, position: [0, 0, 0], rotation: [0, 90, 0], BoxShape: {size: [6, 1, 0.2]}}");
+    Make("{tag: b, position: [20, 0, 0], BoxShape: {size: [6, 1, 0.2]}}");
+    Make("{tag: x, position: [0, 0, 2.5], Feeler: {}, SphereShape: {radius: 0.1}}");
+    Make("{tag: beside, position: [22.5, 0, 0], Feeler: {}, SphereShape: {radius: 0.1}}");
+    EXPECT_THAT(Step(), testing::UnorderedElementsAre("x+a", "beside+b"));
+}
+
 TEST_F(ContactTest, AQueuedContactIsDroppedOnceItsBulletIsDespawnedEvenIfItIsReused) {
     const Template source = Define("{tag: bullet, SphereShape: {}}");
     Pool& pool = Pools::Get("Bullets");

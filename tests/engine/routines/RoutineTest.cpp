@@ -51,6 +51,20 @@ Routine Sequence(std::vector<std::pair<std::int64_t, bool>>* resumed) {
     note();
 }
 
+// Deactivates its own object, which stops it, and goes on to a wait of another pass.
+Routine StopItselfThenWaitForTheFrameEnd(SceneObject* object) {
+    co_await NextFrame();
+    object->SetActive(false);
+    co_await EndOfFrame();
+}
+
+Routine CountFrames(int* frames) {
+    while (true) {
+        co_await NextFrame();
+        ++*frames;
+    }
+}
+
 }  // namespace
 
 TEST_F(RoutineTest, EveryWaitYieldsAtLeastOnce) {
@@ -117,6 +131,16 @@ TEST_F(RoutineTest, AStepThatEndsItsOwnObjectRunsToItsNextWaitAndNoFurther) {
     RunFrames(5);
     EXPECT_EQ(respawning, 1);
     EXPECT_EQ(destroying, 1);
+}
+
+// A pass that no routine waits for is passed over, so the count of those that wait must not lose one that does.
+TEST_F(RoutineTest, ARoutineStoppedInItsStepLeavesTheOthersTheirPass) {
+    int frames = 0;
+    probe.StartRoutine(CountFrames(&frames));
+    Probe& other = SceneObject::Create("B").Add<Probe>();
+    other.StartRoutine(StopItselfThenWaitForTheFrameEnd(&other.Object()));
+    RunFrames(3);
+    EXPECT_EQ(frames, 3);
 }
 
 TEST_F(RoutineTest, AnExceptionEndsOnlyItsOwnRoutine) {
