@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Gaps.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefetch.h"
 #include "engine/core/Time.h"
@@ -257,18 +258,9 @@ void RoutineScheduler::Sweep() {
     std::vector<std::unique_ptr<RoutineTask>> ended;
     for (const std::uint32_t id : endedIds) ended.push_back(std::move(At(id).task));
     tasks.gaps += endedIds.size();
-    // Closed once they are an eighth of the list, so that each place is moved once in eight ends at most.
-    if (tasks.gaps * 8 >= tasks.list.size()) {
-        std::size_t kept = 0;
-        for (Scheduled& scheduled : tasks.list) {
-            if (!scheduled.task) continue;
-            tasks.places[scheduled.id] = std::uint32_t(kept);
-            if (&tasks.list[kept] != &scheduled) tasks.list[kept] = std::move(scheduled);
-            ++kept;
-        }
-        tasks.list.erase(tasks.list.begin() + std::ptrdiff_t(kept), tasks.list.end());
-        tasks.gaps = 0;
-    }
+    CloseGapsIfMany(
+        tasks.list, tasks.gaps, tasks.places, [](const Scheduled& scheduled) { return !scheduled.task; },
+        [](const Scheduled& scheduled) { return scheduled.id; });
     ended.clear();
     tasks.freeIds.insert(tasks.freeIds.end(), endedIds.begin(), endedIds.end());
 }

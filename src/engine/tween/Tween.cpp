@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Gaps.h"
 #include "engine/core/Prefetch.h"
 #include "engine/core/Time.h"
 
@@ -139,20 +140,6 @@ bool Step(std::size_t place) {
     return false;
 }
 
-// Closes the gaps once they are an eighth of the list, so that each place is moved once in eight ends at most.
-void CloseGaps() {
-    if (running.gaps * 8 < running.tweens.size()) return;
-    std::size_t kept = 0;
-    for (RunningTween& tween : running.tweens) {
-        if (!tween.state) continue;
-        running.places[tween.id] = std::uint32_t(kept);
-        if (&running.tweens[kept] != &tween) running.tweens[kept] = std::move(tween);
-        ++kept;
-    }
-    running.tweens.erase(running.tweens.begin() + std::ptrdiff_t(kept), running.tweens.end());
-    running.gaps = 0;
-}
-
 }  // namespace
 
 void TweenState::Stop() {
@@ -272,5 +259,7 @@ void Tween::StepAll() {
         running.tweens[i].state.reset();
         ++running.gaps;
     }
-    CloseGaps();
+    CloseGapsIfMany(
+        running.tweens, running.gaps, running.places, [](const RunningTween& tween) { return !tween.state; },
+        [](const RunningTween& tween) { return tween.id; });
 }
