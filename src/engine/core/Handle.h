@@ -19,11 +19,16 @@
 #include <type_traits>
 
 #include "engine/core/ObjectHeap.h"
+#include "engine/core/Prefetch.h"
 
 // Base of everything a Handle can point to or a Callback can belong to. A copy is a new identity.
 class Trackable {
 public:
-    Trackable();
+    // How long such an item usually lasts. Those that are made and freed all the time (a tween, a routine) take their
+    // slots from lines of slots of their own, so that a pass over many of them reads their lives from few lines.
+    enum class Span { Lasting, Brief };
+
+    Trackable() : Trackable(Span::Lasting) {}
     Trackable(const Trackable&) : Trackable() {}
     Trackable& operator=(const Trackable&) { return *this; }
     virtual ~Trackable();
@@ -37,6 +42,8 @@ public:
     static void operator delete(void* block, std::size_t bytes) noexcept { ObjectHeap::Free(block, bytes); }
 
 protected:
+    explicit Trackable(Span span);
+
     // Makes every handle read as absent now, although the memory is freed later.
     void Expire() {
         counters[0][slot] = generation + 1;
@@ -114,6 +121,9 @@ public:
     }
 
     bool HoldsAcrossLives() const { return (slot & kAcrossLives) != 0; }
+
+    // Asks early for what Get() reads besides the handle, for a pass that will get it a few items later.
+    void PrefetchLife() const { Prefetch(&Trackable::counters[slot >> 31][slot & ~kAcrossLives], 1); }
 
 private:
     template <class>

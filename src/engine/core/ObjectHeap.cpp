@@ -65,7 +65,9 @@ void* ObjectHeap::Allocate(std::size_t bytes) {
     const std::size_t sizeClass = ClassOf(bytes);
     const std::lock_guard lock(heap.mutex);
     if (FreeBlock* reused = heap.freed[sizeClass]) {
+        // The next block was most likely freed long ago, so it is asked for now, before it is needed.
         heap.freed[sizeClass] = reused->next;
+        __builtin_prefetch(reused->next, 1);
         return reused;
     }
     const std::size_t rounded = (sizeClass + 1) * kGrain;

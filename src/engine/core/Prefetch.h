@@ -4,8 +4,10 @@
 
 #include <cstddef>
 
-// Items. What an item points to is fetched half as far ahead, once the item itself has arrived.
+// Items. What an item points to is fetched half as far ahead, once the item itself has arrived. The life that a
+// handle's target is checked against (Handle::PrefetchLife) is fetched twice as far ahead, as it is read first.
 inline constexpr std::size_t kPrefetchDistance = 16;
+inline constexpr std::size_t kLifePrefetchDistance = 2 * kPrefetchDistance;
 
 // Harmless on any address, null included.
 inline void Prefetch(const void* address, std::size_t bytes) {

@@ -61,6 +61,7 @@ struct Contacts::State {
     std::vector<Added> added;
     BroadPhase broadPhase;
     std::vector<Touch> touches, lastTouches;      // By pair.
+    std::vector<Touch> begun, ended;              // Room for those of a step.
     std::vector<std::pair<int, int>> candidates;  // Entries of a listener and another, whose boxes overlap.
     std::vector<int> nearby;
     std::uint64_t lifeCount = 0;
@@ -140,6 +141,7 @@ void Contacts::MeasureShapes() {
     state.axes.clear();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < state.entries.size(); ++i) {
+        if (i + kLifePrefetchDistance < state.entries.size()) state.shapes[i + kLifePrefetchDistance].PrefetchLife();
         if (i + kPrefetchDistance < state.entries.size()) {
             Prefetch(state.shapes[i + kPrefetchDistance].Get());
             if (const Shape* soon = state.shapes[i + kPrefetchDistance / 2])
@@ -200,8 +202,11 @@ void Contacts::FindTouches() {
 }
 
 void Contacts::ReportChanges() {
-    const State& state = Shared();
-    std::vector<Touch> begun, ended;
+    State& state = Shared();
+    // Taken out while the listeners are told, as one may reset the contacts; given back for their room.
+    std::vector<Touch> begun = std::move(state.begun), ended = std::move(state.ended);
+    begun.clear();
+    ended.clear();
     std::ranges::set_difference(state.touches, state.lastTouches, std::back_inserter(begun), {}, &Touch::Pair,
                                 &Touch::Pair);
     std::ranges::set_difference(state.lastTouches, state.touches, std::back_inserter(ended), {}, &Touch::Pair,
@@ -225,6 +230,8 @@ void Contacts::ReportChanges() {
     }
     for (const Touch& touch : ended) Tell(touch, &Component::OnContactEnd);
     for (const Touch& touch : begun) Tell(touch, &Component::OnContact);
+    Shared().begun = std::move(begun);
+    Shared().ended = std::move(ended);
 }
 
 // An earlier callee may have despawned either side, and even spawned it again as something else.

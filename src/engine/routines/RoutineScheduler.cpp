@@ -1,6 +1,7 @@
 #include "engine/routines/RoutineScheduler.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -37,7 +38,7 @@ std::uint32_t PassNumber(Pass pass) {
 // seldom needs. What it waits for and where it goes on live in the list of tasks, which a pass reads in a row.
 class RoutineTask : public Trackable {
 public:
-    explicit RoutineTask(std::uint32_t id) : id(id) {}
+    explicit RoutineTask(std::uint32_t id) : Trackable(Span::Brief), id(id) {}
 
     ~RoutineTask() override {
         // Innermost first: it may refer to the variables of its callers.
@@ -105,15 +106,24 @@ struct Tasks {
     std::vector<std::uint32_t> places;
     std::vector<std::uint32_t> freeIds;
     std::vector<std::uint32_t> stopped;  // Since the last sweep.
+    // Room for the sweep, kept from one to the next.
+    std::vector<std::uint32_t> sweptIds;
+    std::vector<std::unique_ptr<RoutineTask>> swept;
     std::size_t gaps = 0;
     // For each pass, the tasks that are waiting for it, so that a pass that none waits for reads none of the list.
     std::array<std::size_t, 3> waiting{};
+    // The place of the task that a pass is running. Ids are taken again only at a sweep, never during a pass.
+    std::size_t running = SIZE_MAX;
 };
 
 // Never destroyed: at exit the routines' variables may refer to objects that have already gone.
 Tasks& tasks = *new Tasks;
 
-Scheduled& At(std::uint32_t id) { return tasks.list[tasks.places[id]]; }
+// The task that a pass is running is found without a look at the places.
+Scheduled& At(std::uint32_t id) {
+    if (tasks.running < tasks.list.size() && tasks.list[tasks.running].id == id) return tasks.list[tasks.running];
+    return tasks.list[tasks.places[id]];
+}
 
 void CountWaiting(const Scheduled& scheduled, int change) {
     if (!scheduled.stopped) tasks.waiting[static_cast<std::size_t>(scheduled.pass)] += change;
@@ -246,16 +256,20 @@ void RoutineScheduler::Resume(Pass pass) {
         if (i + kPrefetchDistance < tasks.list.size() && tasks.list[i + kPrefetchDistance].MayBeDue(pass))
             Prefetch(tasks.list[i + kPrefetchDistance].innermostFrame.address(), kUsualFrameSize);
         const std::uint32_t id = tasks.list[i].id;
+        tasks.running = i;
         if (!Guarded([id] { RoutineTask::ResumeIfOver(id); })) At(id).task->Stop();
     }
+    tasks.running = SIZE_MAX;
 }
 
 void RoutineScheduler::Sweep() {
     if (tasks.stopped.empty()) return;
     // Freed only after the list is whole again: a routine's variables may start or stop others as they go. Their ids
     // are taken again only once they are freed.
-    const std::vector<std::uint32_t> endedIds = std::exchange(tasks.stopped, {});
-    std::vector<std::unique_ptr<RoutineTask>> ended;
+    std::vector<std::uint32_t> endedIds = std::move(tasks.stopped);
+    tasks.stopped = std::move(tasks.sweptIds);
+    tasks.stopped.clear();
+    std::vector<std::unique_ptr<RoutineTask>> ended = std::move(tasks.swept);
     for (const std::uint32_t id : endedIds) ended.push_back(std::move(At(id).task));
     tasks.gaps += endedIds.size();
     CloseGapsIfMany(
@@ -263,4 +277,6 @@ void RoutineScheduler::Sweep() {
         [](const Scheduled& scheduled) { return scheduled.id; });
     ended.clear();
     tasks.freeIds.insert(tasks.freeIds.end(), endedIds.begin(), endedIds.end());
+    tasks.swept = std::move(ended);
+    tasks.sweptIds = std::move(endedIds);
 }

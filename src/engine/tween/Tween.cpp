@@ -19,6 +19,8 @@ struct TweenChannel {
 // of running tweens, where the pass over them reads it in a row.
 class TweenState : public Trackable {
 public:
+    TweenState() : Trackable(Span::Brief) {}
+
     void Stop();
 
     std::uint32_t id = 0;  // Its place in that list is places[id].
@@ -252,6 +254,7 @@ void Tween::StepAll() {
     // Tweens started by a completion make their first step in the next frame.
     const std::size_t count = running.tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + kLifePrefetchDistance < count) running.tweens[i + kLifePrefetchDistance].object.PrefetchLife();
         if (i + kPrefetchDistance < count)
             SceneObject::PrefetchPlacement(running.tweens[i + kPrefetchDistance].prefetched);
         if (!running.tweens[i].state || Step(i)) continue;
