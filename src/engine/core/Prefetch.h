@@ -17,6 +17,14 @@ inline void Prefetch(const void* address, std::size_t bytes) {
     }
 }
 
+// For an item that starts a cache line, as a block of ObjectHeap does: no line more than it spans.
+inline void PrefetchLines(const void* lineStart, std::size_t bytes) {
+    constexpr std::size_t kCacheLine = 64;
+    for (std::size_t offset = 0; offset < bytes; offset += kCacheLine) {
+        __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::size_t>(lineStart) + offset));
+    }
+}
+
 template <class T>
 void Prefetch(const T* object) {
     Prefetch(object, sizeof(T));

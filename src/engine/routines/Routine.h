@@ -82,11 +82,23 @@ struct [[nodiscard]] Wait {
     void await_resume() const {}
 };
 
-inline Wait NextFrame() { return {Wait::Kind::Frame}; }
-inline Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
-inline Wait FixedStep() { return {Wait::Kind::FixedStep}; }
-inline Wait Seconds(float seconds) { return {Wait::Kind::GameTime, seconds}; }
-inline Wait RealSeconds(float seconds) { return {Wait::Kind::RealTime, seconds}; }
+// A wait for a frame, a pass or a time, which most routines await: smaller still, so that a short routine's frame
+// takes a cache line less.
+struct [[nodiscard]] PlainWait {
+    Wait::Kind kind = Wait::Kind::Frame;
+    float seconds = 0;
+
+    operator Wait() const { return {kind, seconds}; }
+    bool await_ready() const { return false; }
+    void await_suspend(Routine::Frame caller) const { Wait(*this).await_suspend(caller); }
+    void await_resume() const {}
+};
+
+inline PlainWait NextFrame() { return {Wait::Kind::Frame}; }
+inline PlainWait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
+inline PlainWait FixedStep() { return {Wait::Kind::FixedStep}; }
+inline PlainWait Seconds(float seconds) { return {Wait::Kind::GameTime, seconds}; }
+inline PlainWait RealSeconds(float seconds) { return {Wait::Kind::RealTime, seconds}; }
 
 // Waits for the first later frame in which the condition holds:  co_await Until([&] { return isReady; });
 template <class Condition>

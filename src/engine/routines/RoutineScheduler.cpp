@@ -72,7 +72,7 @@ void Routine::promise_type::unhandled_exception() { task->exception = std::curre
 
 namespace {
 
-// Bytes; enough for a short routine's variables.
+// Bytes; the two cache lines of a short routine's frame, which starts one.
 constexpr std::size_t kUsualFrameSize = 128;
 
 // A task as a pass reads it: enough to pass it by, to ask early for the frame it goes on in, and, for a wait of frames,
@@ -254,7 +254,7 @@ void RoutineScheduler::Resume(Pass pass) {
     for (std::size_t i = 0; i < tasks.list.size(); ++i) {
         if (!tasks.list[i].MayBeDue(pass)) continue;
         if (i + kPrefetchDistance < tasks.list.size() && tasks.list[i + kPrefetchDistance].MayBeDue(pass))
-            Prefetch(tasks.list[i + kPrefetchDistance].innermostFrame.address(), kUsualFrameSize);
+            PrefetchLines(tasks.list[i + kPrefetchDistance].innermostFrame.address(), kUsualFrameSize);
         const std::uint32_t id = tasks.list[i].id;
         tasks.running = i;
         if (!Guarded([id] { RoutineTask::ResumeIfOver(id); })) At(id).task->Stop();
