@@ -143,7 +143,7 @@ void Contacts::MeasureShapes() {
     for (std::size_t i = 0; i < state.entries.size(); ++i) {
         if (i + kLifePrefetchDistance < state.entries.size()) state.shapes[i + kLifePrefetchDistance].PrefetchLife();
         if (i + kPrefetchDistance < state.entries.size()) {
-            Prefetch(state.shapes[i + kPrefetchDistance].Get());
+            PrefetchLines(state.shapes[i + kPrefetchDistance].Get(), sizeof(Shape));
             if (const Shape* soon = state.shapes[i + kPrefetchDistance / 2])
                 SceneObject::PrefetchPlacement(&soon->Object());
         }

@@ -136,7 +136,7 @@ public:
     // For the passes over thousands of objects: asks early for what moving and measuring this one reads. Harmless on
     // an object that has gone.
     static void PrefetchPlacement(const SceneObject* object) {
-        Prefetch(reinterpret_cast<const std::byte*>(object) + kPlacementOffset, kPlacementBytes);
+        PrefetchLines(reinterpret_cast<const std::byte*>(object) + kPlacementOffset, kPlacementBytes);
     }
 
     // --- Components. T may be a base class or an interface. Look-ups include inactive objects.
