@@ -2,11 +2,25 @@
 
 #include <algorithm>
 
+#include <cstddef>
+#include <typeinfo>
+
 #include "engine/core/Prefetch.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BroadPhase.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/World.h"
+
+namespace {
+
+// How the step measures a shape: the two of the engine without a look at the line of the shape that holds its type.
+enum class Measure : std::uint8_t { Sphere, Box, ByItsType };
+
+// Where a shape keeps what the step reads of it, which Shape.h lays out so.
+constexpr std::size_t kMeasuredOffset = 64;
+constexpr std::size_t kMeasuredBytes = 64;
+
+}  // namespace
 
 // A shape in one of its lives, as the last step found it: what the pass over pairs reads of it, in one cache line. Its
 // handle is kept beside it, and a box's axes apart.
@@ -21,6 +35,7 @@ struct alignas(64) Contacts::Entry {
     bool isBox = false;
     bool isHeard = false;  // Whether a component on its object takes contacts.
     bool hearsAll = false;
+    Measure measure = Measure::ByItsType;
 };
 
 // A shape enabled since the last step.
@@ -60,9 +75,10 @@ struct Contacts::State {
     std::vector<glm::mat3> axes;        // Of the boxes among them.
     std::vector<Added> added;
     BroadPhase broadPhase;
-    std::vector<Touch> touches, lastTouches;      // By pair.
-    std::vector<Touch> begun, ended;              // Room for those of a step.
-    std::vector<std::pair<int, int>> candidates;  // Entries of a listener and another, whose boxes overlap.
+    std::vector<Touch> touches, lastTouches;             // By pair.
+    std::vector<Touch> begun, ended;                     // Room for those of a step.
+    std::vector<std::pair<float, std::uint32_t>> order;  // Of the begun, by time.
+    std::vector<std::pair<int, int>> candidates;         // Entries of a listener and another, whose boxes overlap.
     std::vector<int> nearby;
     std::uint64_t lifeCount = 0;
 };
@@ -90,6 +106,11 @@ bool HasListener(const SceneObject& object) {
     return false;
 }
 
+Measure MeasureOf(const Shape& shape) {
+    if (typeid(shape) == typeid(SphereShape)) return Measure::Sphere;
+    return typeid(shape) == typeid(BoxShape) ? Measure::Box : Measure::ByItsType;
+}
+
 bool Matches(const Shape& shape, std::span<const std::string> tags) {
     return tags.empty() || std::ranges::find(tags, shape.Tag()) != tags.end();
 }
@@ -111,6 +132,15 @@ void Contacts::Add(Shape& shape) {
     Shared().added.push_back({&shape, shape.life});
 }
 
+// The engine's own shapes are measured by the object that the entry holds, with no call through the shape's type.
+Volume Contacts::Measured(const Entry& entry, const Shape& shape) {
+    switch (entry.measure) {
+        case Measure::Sphere: return static_cast<const SphereShape&>(shape).VolumeOn(*entry.object);
+        case Measure::Box: return static_cast<const BoxShape&>(shape).VolumeOn(*entry.object);
+        default: return shape.WorldVolume();
+    }
+}
+
 // Spawned objects are placed after they are enabled, so a shape's way starts where the frame of its enabling leaves it.
 void Contacts::NoteStartingPlaces() {
     std::erase_if(Shared().added, [](const Added& added) { return !IsCurrent(added); });
@@ -128,10 +158,21 @@ void Contacts::Step() {
 }
 
 void Contacts::MeasureShapes() {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(Shape, life) == kMeasuredOffset, "a shape's `life` starts the line that the step reads");
+    static_assert(offsetof(Shape, hasLastCenter) < kMeasuredOffset + kMeasuredBytes &&
+                      offsetof(SphereShape, radius) + sizeof(float) <= kMeasuredOffset + kMeasuredBytes,
+                  "what the step reads of a sphere lies in that line");
+#pragma GCC diagnostic pop
     State& state = Shared();
     for (const Added& added : state.added) {
-        state.entries.push_back(
-            {.life = added.life, .isHeard = IsCurrent(added) && HasListener(added.shape->Object())});
+        // The object and the type, which the step reads of the shape's first line, are taken once.
+        const Shape* shape = IsCurrent(added) ? added.shape.Get() : nullptr;
+        state.entries.push_back({.object = shape ? &shape->Object() : nullptr,
+                                 .life = added.life,
+                                 .isHeard = shape && HasListener(shape->Object()),
+                                 .measure = shape ? MeasureOf(*shape) : Measure::ByItsType});
         state.shapes.push_back(added.shape);
     }
     state.added.clear();
@@ -143,15 +184,14 @@ void Contacts::MeasureShapes() {
     for (std::size_t i = 0; i < state.entries.size(); ++i) {
         if (i + kLifePrefetchDistance < state.entries.size()) state.shapes[i + kLifePrefetchDistance].PrefetchLife();
         if (i + kPrefetchDistance < state.entries.size()) {
-            PrefetchLines(state.shapes[i + kPrefetchDistance].Get(), sizeof(Shape));
-            if (const Shape* soon = state.shapes[i + kPrefetchDistance / 2])
-                SceneObject::PrefetchPlacement(&soon->Object());
+            if (const Shape* soon = state.shapes[i + kPrefetchDistance])
+                PrefetchLines(reinterpret_cast<const std::byte*>(soon) + kMeasuredOffset, kMeasuredBytes);
+            SceneObject::PrefetchPlacement(state.entries[i + kPrefetchDistance / 2].object);
         }
         if (!state.IsCurrent(i)) continue;
         Entry entry = state.entries[i];
         Shape& shape = *state.shapes[i];
-        const Volume volume = shape.WorldVolume();
-        entry.object = &shape.Object();
+        const Volume volume = Measured(entry, shape);
         entry.hearsAll = shape.hears.empty();
         entry.center = volume.center;
         entry.halfSize = volume.halfSize;
@@ -211,13 +251,22 @@ void Contacts::ReportChanges() {
                                 &Touch::Pair);
     std::ranges::set_difference(state.lastTouches, state.touches, std::back_inserter(ended), {}, &Touch::Pair,
                                 &Touch::Pair);
-    std::ranges::stable_sort(begun, {}, &Touch::time);
+    // Told by time, and those of one time in the order of their pairs: the order is sorted, not the touches, as
+    // sorting them stably would take a buffer at each step.
+    std::vector<std::pair<float, std::uint32_t>> order = std::move(state.order);
+    order.clear();
+    for (std::uint32_t i = 0; i < begun.size(); ++i) order.emplace_back(begun[i].time, i);
+    std::ranges::sort(order);
     // Each call reads a listener's shape, its object and its components, which lie scattered. With hundreds of calls,
     // asking for one level of that across all of them before the next lets the waits overlap.
     for (const std::vector<Touch>* told : {&ended, &begun}) {
         for (const Touch& touch : *told) {
-            Prefetch(touch.listener.Get());
-            Prefetch(touch.other.Get());
+            touch.listener.PrefetchLife();
+            touch.other.PrefetchLife();
+        }
+        for (const Touch& touch : *told) {
+            PrefetchLines(touch.listener.Get(), sizeof(Shape));
+            PrefetchLines(touch.other.Get(), sizeof(Shape));
         }
         for (const Touch& touch : *told) {
             if (touch.listener) Prefetch(&touch.listener->Object());
@@ -229,9 +278,10 @@ void Contacts::ReportChanges() {
         }
     }
     for (const Touch& touch : ended) Tell(touch, &Component::OnContactEnd);
-    for (const Touch& touch : begun) Tell(touch, &Component::OnContact);
+    for (const auto& [time, index] : order) Tell(begun[index], &Component::OnContact);
     Shared().begun = std::move(begun);
     Shared().ended = std::move(ended);
+    Shared().order = std::move(order);
 }
 
 // An earlier callee may have despawned either side, and even spawned it again as something else.

@@ -38,6 +38,7 @@ private:
     static State& Shared();
     static bool IsCurrent(const Added& added);
     static void MeasureShapes();
+    static Volume Measured(const Entry& entry, const Shape& shape);
     static void FindCandidates();
     static void FindTouches();
     static void ReportChanges();

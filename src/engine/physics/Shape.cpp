@@ -15,11 +15,11 @@ void Shape::OnEnable() { Contacts::Add(*this); }
 
 void Shape::OnDisable() { life = 0; }
 
-Volume SphereShape::WorldVolume() const {
-    const Vec3 scale = glm::abs(Object().WorldScale());
-    return Volume::Sphere(Object().ToWorld(center), radius * std::max({scale.x, scale.y, scale.z}));
+Volume SphereShape::VolumeOn(const SceneObject& object) const {
+    const Vec3 scale = glm::abs(object.WorldScale());
+    return Volume::Sphere(object.ToWorld(center), radius * std::max({scale.x, scale.y, scale.z}));
 }
 
-Volume BoxShape::WorldVolume() const {
-    return Volume::Box(Object().ToWorld(center), size * Object().WorldScale(), Object().Rotation());
+Volume BoxShape::VolumeOn(const SceneObject& object) const {
+    return Volume::Box(object.ToWorld(center), size * object.WorldScale(), object.Rotation());
 }

@@ -3,6 +3,7 @@
 // the last step, whatever moved it. Disabling or deactivating it forgets its contacts without a word.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,14 +31,20 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    Vec3 center{0};
-    // If any are given, this shape's object hears only of shapes with these tags. It saves work, nothing more.
-    TagList hears;
-
 private:
     friend class Contacts;
 
+    // What the contacts' step reads of a shape, from `life` to a sphere's radius, fills the second cache line of its
+    // block, so that the step reads none of the first: it knows the object already (see Contacts.cpp).
+    std::byte beforeTheLine[8]{};
     std::uint64_t life = 0;  // Counts up across all shapes at each enabling; 0 while disabled.
+
+public:
+    // If any are given, this shape's object hears only of shapes with these tags. It saves work, nothing more.
+    TagList hears;
+    Vec3 center{0};
+
+private:
     Vec3 lastCenter{0};
     bool hasLastCenter = false;
 };
@@ -46,7 +53,9 @@ class SphereShape : public Shape {
     COMPONENT(SphereShape, Shape)
 
 public:
-    Volume WorldVolume() const override;
+    Volume WorldVolume() const override { return VolumeOn(Object()); }
+    // With its object given, so that a pass that knows it reads no more of the shape than its own fields.
+    Volume VolumeOn(const SceneObject& object) const;
 
     float radius = 0.5f;  // Grows with the largest of the object's scales.
 };
@@ -55,7 +64,8 @@ class BoxShape : public Shape {
     COMPONENT(BoxShape, Shape)
 
 public:
-    Volume WorldVolume() const override;
+    Volume WorldVolume() const override { return VolumeOn(Object()); }
+    Volume VolumeOn(const SceneObject& object) const;
 
     Vec3 size{1};
 };
