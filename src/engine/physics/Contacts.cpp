@@ -272,9 +272,10 @@ void Contacts::ReportChanges() {
             if (touch.listener) Prefetch(&touch.listener->Object());
         }
         for (const Touch& touch : *told) {
-            if (!touch.listener) continue;
-            const SceneObject& object = touch.listener->Object();
-            for (int i = 0; i < object.ComponentCount(); ++i) Prefetch(&object.ComponentAt(i), 1);
+            if (touch.listener) touch.listener->Object().PrefetchComponentList();
+        }
+        for (const Touch& touch : *told) {
+            if (touch.listener) touch.listener->Object().PrefetchComponents();
         }
     }
     for (const Touch& touch : ended) Tell(touch, &Component::OnContactEnd);

@@ -127,6 +127,10 @@ std::vector<Handle<Pool>> Pools::All() { return World::Root().GetAllInChildren<P
 
 void Despawn(SceneObject* object) {
     if (!object || !object->IsAlive()) return;
+    // Most of what follows reads each component more than once, and some of them lie cold: asked for together, they
+    // come in the time of one.
+    object->PrefetchComponentList();
+    object->PrefetchComponents();
     Pool::Membership* member = object->Get<Pool::Membership>();
     if (!member || !member->pool) {
         object->SetActive(false);

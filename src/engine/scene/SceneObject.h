@@ -138,6 +138,12 @@ public:
     static void PrefetchPlacement(const SceneObject* object) {
         PrefetchLines(reinterpret_cast<const std::byte*>(object) + kPlacementOffset, kPlacementBytes);
     }
+    // For calls on the components of many objects, or of one that lies cold: asks for the list of its components, and
+    // then, once the list has come, for the first line of each, where a call begins.
+    void PrefetchComponentList() const { Prefetch(components.data(), components.size() * sizeof(components[0])); }
+    void PrefetchComponents() const {
+        for (const auto& component : components) Prefetch(component.get(), 1);
+    }
 
     // --- Components. T may be a base class or an interface. Look-ups include inactive objects.
 

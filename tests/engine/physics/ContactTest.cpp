@@ -33,6 +33,16 @@ private:
 
 REGISTER_COMPONENT(Feeler);
 
+// A sphere to the engine, but measured as its type says.
+class Halo : public SphereShape {
+    COMPONENT(Halo, SphereShape)
+
+public:
+    Volume WorldVolume() const override { return Volume::Sphere(Object().Position(), 2); }
+};
+
+REGISTER_COMPONENT(Halo);
+
 class ContactTest : public WorldTest {
 protected:
     ContactTest() { journal.clear(); }
@@ -103,6 +113,15 @@ TEST_F(ContactTest, PlacingAfterSpawningAndTeleportingTouchNothingOnTheWay) {
     mover.SetPosition(Vec3(0));
     mover.Require<Shape>().Teleported();
     EXPECT_THAT(Step(), IsEmpty());
+}
+
+// The step measures the engine's own shapes without asking them, so a type of one's own must still be asked.
+TEST_F(ContactTest, AShapeIsMeasuredWithItsObjectsScaleAndAsItsOwnTypeSays) {
+    Make("{tag: a, position: [1.5, 0, 0], Halo: {}}");
+    Make("{tag: b, position: [0, 0, -1.5], scale: 4, SphereShape: {}}");
+    Make("{tag: far, position: [0, 0, 1.5], SphereShape: {}}");
+    Make("{tag: x, Feeler: {}, SphereShape: {radius: 0.1}}");
+    EXPECT_THAT(Step(), testing::UnorderedElementsAre("x+a", "x+b"));
 }
 
 TEST_F(ContactTest, OverlapQueriesFollowScaleTagsAndEnabling) {
