@@ -13,7 +13,8 @@
 
 namespace {
 
-// How the step measures a shape: the two of the engine without a look at the line of the shape that holds its type.
+// How the step measures a shape. The engine's own two kinds are measured without a call through the shape's type, so
+// the step need not read the shape's first line, where that lies.
 enum class Measure : std::uint8_t { Sphere, Box, ByItsType };
 
 // Where a shape keeps what the step reads of it, which Shape.h lays out so.
