@@ -38,6 +38,10 @@ public:
     // The pooled object whose lives this shares, if any.
     virtual const Trackable* LivesWith() const { return nullptr; }
 
+    // For code that will soon free this or take a handle to it across its lives, which read the count of its
+    // existences: play seldom reads that, so with thousands of items it lies cold.
+    void PrefetchExistenceCount() const { Prefetch(&counters[1][slot], 1); }
+
     static void* operator new(std::size_t bytes) { return ObjectHeap::Allocate(bytes); }
     static void operator delete(void* block, std::size_t bytes) noexcept { ObjectHeap::Free(block, bytes); }
 

@@ -258,32 +258,42 @@ void Contacts::ReportChanges() {
     order.clear();
     for (std::uint32_t i = 0; i < begun.size(); ++i) order.emplace_back(begun[i].time, i);
     std::ranges::sort(order);
-    // Each call reads a listener's shape, its object and its components, which lie scattered. With hundreds of calls,
-    // asking for one level of that across all of them before the next lets the waits overlap.
-    for (const std::vector<Touch>* told : {&ended, &begun}) {
-        for (const Touch& touch : *told) {
-            touch.listener.PrefetchLife();
-            touch.other.PrefetchLife();
-        }
-        for (const Touch& touch : *told) {
-            PrefetchLines(touch.listener.Get(), sizeof(Shape));
-            PrefetchLines(touch.other.Get(), sizeof(Shape));
-        }
-        for (const Touch& touch : *told) {
-            if (touch.listener) Prefetch(&touch.listener->Object());
-        }
-        for (const Touch& touch : *told) {
-            if (touch.listener) touch.listener->Object().PrefetchComponentList();
-        }
-        for (const Touch& touch : *told) {
-            if (touch.listener) touch.listener->Object().PrefetchComponents();
-        }
-    }
-    for (const Touch& touch : ended) Tell(touch, &Component::OnContactEnd);
-    for (const auto& [time, index] : order) Tell(begun[index], &Component::OnContact);
+    const auto endedAt = [&](std::size_t i) -> const Touch& { return ended[i]; };
+    const auto begunAt = [&](std::size_t i) -> const Touch& { return begun[order[i].second]; };
+    TellAll(ended.size(), endedAt, &Component::OnContactEnd);
+    TellAll(begun.size(), begunAt, &Component::OnContact);
     Shared().begun = std::move(begun);
     Shared().ended = std::move(ended);
     Shared().order = std::move(order);
+}
+
+// Each call reads the lives of both shapes, the shapes, the listener's object, its list of components and the
+// components, each found through the one before and all of them scattered. So each level is asked for a few touches
+// before the next one needs it, the first furthest ahead: the waits overlap, and what has come is still near when it
+// is read. Asked for all at once before the first call, the first touches' lines would be gone by their turn.
+template <class TouchAt>
+void Contacts::TellAll(std::size_t count, TouchAt touchAt, void (Component::*hook)(Shape&)) {
+    constexpr std::ptrdiff_t kLevelsApart = 4;
+    const auto soon = [&](std::ptrdiff_t i, std::ptrdiff_t level) -> const Touch* {
+        const std::ptrdiff_t at = i + level * kLevelsApart;
+        return at >= 0 && at < std::ptrdiff_t(count) ? &touchAt(std::size_t(at)) : nullptr;
+    };
+    for (std::ptrdiff_t i = -5 * kLevelsApart; i < std::ptrdiff_t(count); ++i) {
+        if (const Touch* touch = soon(i, 5)) {
+            touch->listener.PrefetchLife();
+            touch->other.PrefetchLife();
+        }
+        if (const Touch* touch = soon(i, 4)) {
+            PrefetchLines(touch->listener.Get(), sizeof(Shape));
+            PrefetchLines(touch->other.Get(), sizeof(Shape));
+        }
+        if (const Touch* touch = soon(i, 3); touch && touch->listener)
+            SceneObject::PrefetchComponentBounds(&touch->listener->Object());
+        if (const Touch* touch = soon(i, 2); touch && touch->listener)
+            touch->listener->Object().PrefetchComponentList();
+        if (const Touch* touch = soon(i, 1); touch && touch->listener) touch->listener->Object().PrefetchComponents();
+        if (i >= 0) Tell(touchAt(std::size_t(i)), hook);
+    }
 }
 
 // An earlier callee may have despawned either side, and even spawned it again as something else.

@@ -2,6 +2,7 @@
 // Queries see the shapes that are still enabled, where the last fixed step found them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -42,5 +43,7 @@ private:
     static void FindCandidates();
     static void FindTouches();
     static void ReportChanges();
+    template <class TouchAt>
+    static void TellAll(std::size_t count, TouchAt touchAt, void (Component::*hook)(Shape&));
     static void Tell(const Touch& touch, void (Component::*hook)(Shape&));
 };

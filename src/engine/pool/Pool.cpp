@@ -137,6 +137,7 @@ void Despawn(SceneObject* object) {
         return object->Destroy();
     }
     if (!std::exchange(member->isSpawned, false)) return;
+    member->PrefetchExistenceCount();  // which its handle among those at rest, taken below, reads
 
     std::vector<Handle<Component>> own;
     CollectOwn(*object, own);

@@ -270,6 +270,13 @@ void RoutineScheduler::Sweep() {
     tasks.stopped = std::move(tasks.sweptIds);
     tasks.stopped.clear();
     std::vector<std::unique_ptr<RoutineTask>> ended = std::move(tasks.swept);
+    // Their places in the list, and then their records, which were last read when they stopped, are asked for
+    // together: freed one after another, each would wait for its own.
+    for (const std::uint32_t id : endedIds) Prefetch(&tasks.list[tasks.places[id]], 1);
+    for (const std::uint32_t id : endedIds) Prefetch(At(id).task.get(), 1);
+    for (const std::uint32_t id : endedIds) {
+        if (const RoutineTask* task = At(id).task.get()) task->PrefetchExistenceCount();
+    }
     for (const std::uint32_t id : endedIds) ended.push_back(std::move(At(id).task));
     tasks.gaps += endedIds.size();
     CloseGapsIfMany(

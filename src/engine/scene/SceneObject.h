@@ -138,8 +138,10 @@ public:
     static void PrefetchPlacement(const SceneObject* object) {
         PrefetchLines(reinterpret_cast<const std::byte*>(object) + kPlacementOffset, kPlacementBytes);
     }
-    // For calls on the components of many objects, or of one that lies cold: asks for the list of its components, and
-    // then, once the list has come, for the first line of each, where a call begins.
+    // For calls on the components of many objects, or of one that lies cold, each once what the one before asked for
+    // has come: where the list of its components lies (harmless on an object that has gone), the list, and the first
+    // line of each component, where a call begins.
+    static void PrefetchComponentBounds(const SceneObject* object) { Prefetch(&object->components, 1); }
     void PrefetchComponentList() const { Prefetch(components.data(), components.size() * sizeof(components[0])); }
     void PrefetchComponents() const {
         for (const auto& component : components) Prefetch(component.get(), 1);
