@@ -170,7 +170,8 @@ void Contacts::MeasureShapes() {
     for (const Added& added : state.added) {
         // The object and the type, which the step reads of the shape's first line, are taken once.
         const Shape* shape = IsCurrent(added) ? added.shape.Get() : nullptr;
-        state.entries.push_back({.object = shape ? &shape->Object() : nullptr,
+        state.entries.push_back({.center = shape ? shape->lastCenter : Vec3(0),
+                                 .object = shape ? &shape->Object() : nullptr,
                                  .life = added.life,
                                  .isHeard = shape && HasListener(shape->Object()),
                                  .measure = shape ? MeasureOf(*shape) : Measure::ByItsType});
@@ -193,6 +194,7 @@ void Contacts::MeasureShapes() {
         Entry entry = state.entries[i];
         Shape& shape = *state.shapes[i];
         const Volume volume = Measured(entry, shape);
+        const Vec3 lastCenter = entry.center;
         entry.hearsAll = shape.hears.empty();
         entry.center = volume.center;
         entry.halfSize = volume.halfSize;
@@ -201,8 +203,10 @@ void Contacts::MeasureShapes() {
             entry.axes = std::uint32_t(state.axes.size());
             state.axes.push_back(volume.axes);
         }
-        entry.travelled = volume.center - std::exchange(shape.lastCenter, volume.center);
-        const bool flew = std::exchange(shape.hasLastCenter, true) && glm::length(entry.travelled) <= kLongestSweep;
+        // The shape is only read, so that its line need not be written back: the entry keeps where it was.
+        entry.travelled = volume.center - lastCenter;
+        const bool flew = shape.hasLastCenter && glm::length(entry.travelled) <= kLongestSweep;
+        if (!shape.hasLastCenter) shape.hasLastCenter = true;
         if (!flew) entry.travelled = Vec3(0);
         state.broadPhase.Add(volume.GetBounds(entry.travelled), entry.isHeard);
         state.entries[kept] = entry;

@@ -45,8 +45,10 @@ public:
     Vec3 center{0};
 
 private:
+    // Where its way starts, noted at the end of the frame that enabled it; after its first step the contacts keep
+    // where it was themselves, so that a step only reads this line.
     Vec3 lastCenter{0};
-    bool hasLastCenter = false;
+    bool hasLastCenter = false;  // False again once it is teleported: its next step sweeps no way.
 };
 
 class SphereShape : public Shape {
