@@ -3,7 +3,6 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Registration.h"
 #include "engine/scene/World.h"
-#include "engine/tween/Tween.h"
 
 REGISTER_COMPONENT(Pool, FIELDS(templates));
 
@@ -146,12 +145,10 @@ void Despawn(SceneObject* object) {
     }
     object->SetActive(false);
     for (Component* component : own) {
-        if (!component) continue;
-        component->CancelCalls();
-        Tween::StopAll(component->Object());
+        if (component) component->CancelCalls();
     }
     const std::string stray = StrayField(*object, own);
-    // The life ends here for whoever kept a handle, a callback or a subscription of it.
+    // The life ends here for whoever kept a handle, a callback or a subscription of it, and so do its tweens.
     object->RenewLife();
     if (member->pool) {
         object->SetParent(&member->pool->Object(), Keep::Local);

@@ -7,6 +7,7 @@
 
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ SceneObject::SceneObject(std::string name) : name(std::move(name)) {
 #pragma GCC diagnostic pop
 }
 
-SceneObject::~SceneObject() = default;
+// An object's tweens end with each of its lives, so that a running tween never outlives its object (see Tween.cpp).
+SceneObject::~SceneObject() { Tween::StopAll(*this); }
 
 SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
     SceneObject& host = parent ? *parent : World::Root();
@@ -79,12 +81,14 @@ void SceneObject::DestroyNow() {
 
 void SceneObject::ExpireTree() {
     Expire();
+    Tween::StopAll(*this);
     for (const auto& component : components) component->Expire();
     for (const auto& child : children) child->ExpireTree();
 }
 
 void SceneObject::RenewLife() {
     Renew();
+    Tween::StopAll(*this);
     for (const auto& component : components) component->Renew();
     for (const auto& child : children) {
         if (!child->hasLives) child->RenewLife();

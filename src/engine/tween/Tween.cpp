@@ -75,8 +75,9 @@ struct RunningTween {
         return laps > 1 - 1e-5f ? 1 : laps;
     }
 
-    Handle<SceneObject> object;
-    const SceneObject* prefetched;  // The same object, for asking for it early; it may have gone.
+    // Alive while the tween runs, with no handle to check: each end of an object's life, a despawn as well as its
+    // destruction, stops its tweens (SceneObject.cpp).
+    SceneObject* object;
     const TweenChannel* channel;
     Vec4 from{}, to{};
     float seconds = 0;
@@ -117,10 +118,6 @@ bool Step(std::size_t place) {
     RunningTween& tween = running.tweens[place];
     if (tween.hasEnded) return false;
     SceneObject* object = tween.object;
-    if (!object) {
-        tween.state->Stop();
-        return false;
-    }
     tween.elapsed += tween.inRealTime ? Time::UnscaledDelta() : Time::Delta();
     if (tween.elapsed < 0) return true;
     if (!std::exchange(tween.hasBegun, true) && tween.channel->read) tween.from = tween.channel->read(*object);
@@ -150,8 +147,8 @@ void TweenState::Stop() {
 }
 
 Tween Tween::Start(SceneObject& object, const TweenChannel& channel, Vec4 to, float seconds) {
-    RunningTween& started = running.tweens.emplace_back(
-        RunningTween{.object = &object, .prefetched = &object, .channel = &channel, .to = to, .seconds = seconds});
+    RunningTween& started =
+        running.tweens.emplace_back(RunningTween{.object = &object, .channel = &channel, .to = to, .seconds = seconds});
     started.id = TakeId(running.tweens.size() - 1);
     started.state = std::make_unique<TweenState>();
     started.state->id = started.id;
@@ -254,9 +251,7 @@ void Tween::StepAll() {
     // Tweens started by a completion make their first step in the next frame.
     const std::size_t count = running.tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + kLifePrefetchDistance < count) running.tweens[i + kLifePrefetchDistance].object.PrefetchLife();
-        if (i + kPrefetchDistance < count)
-            SceneObject::PrefetchPlacement(running.tweens[i + kPrefetchDistance].prefetched);
+        if (i + kPrefetchDistance < count) SceneObject::PrefetchPlacement(running.tweens[i + kPrefetchDistance].object);
         if (!running.tweens[i].state || Step(i)) continue;
         running.freeIds.push_back(running.tweens[i].id);
         running.tweens[i].state.reset();

@@ -1,6 +1,7 @@
 // Moves a value of an object to a target over game time, linearly unless told otherwise:
 //     drift = Tween::MoveZ(Object(), endZ, seconds).With(Ease::OutQuad).Then({this, &Effect::Finish});
-// A tween goes on while its object is inactive and ends with it. Stopping one does not complete it. For a sequence,
+// A tween goes on while its object is inactive, and ends at once with each of its lives: a despawn, or its destruction.
+// Stopping one does not complete it. For a sequence,
 // await the tweens in a routine.
 #pragma once
 

@@ -1,6 +1,7 @@
 #include "engine/tween/Tween.h"
 
 #include "engine/data/EnumNames.h"
+#include "engine/pool/Pool.h"
 #include "support/WorldTest.h"
 
 using TweenTest = WorldTest;
@@ -65,6 +66,31 @@ TEST_F(TweenTest, ACallMayStartAndStopTweensWhileTheyStep) {
     EXPECT_EQ(object.Position(), Vec3(-4, 0, 1));
     EXPECT_EQ(other.Position(), Vec3(0, 0, 3));
     EXPECT_EQ(completions, 0) << "stopped by its own call on reaching its end";
+}
+
+// A running tween steps its object without a look at the object's life, which is sound only if every end of that life
+// ends it at once: a despawn, for a part with no component as well, and a destruction.
+TEST_F(TweenTest, EndsAtOnceWithEachLifeOfItsObject) {
+    const Template source = Define("{name: A, children: {B: {}}}");
+    Pool& pool = Pools::Get("Things");
+    SceneObject& pooled = pool.Spawn(source);
+    SceneObject& part = *pooled.FindChild("B");
+    const Tween ofObject = Tween::MoveX(pooled, 10, 1), ofPart = Tween::MoveLocalZ(part, 10, 1);
+    RunFrames(2);
+    Despawn(pooled);
+    EXPECT_FALSE(ofObject.IsRunning());
+    EXPECT_FALSE(ofPart.IsRunning());
+    EXPECT_EQ(&pool.Spawn(source, Vec3(0)), &pooled);
+    const Vec3 partPlace = part.LocalPosition();
+    RunSeconds(1);
+    EXPECT_EQ(pooled.Position(), Vec3(0));
+    EXPECT_EQ(part.LocalPosition(), partPlace);
+
+    SceneObject& doomed = SceneObject::Create("D");
+    const Tween ofChild = Tween::MoveX(SceneObject::Create("E", &doomed), 10, 1);
+    doomed.Destroy();
+    RunFrames(2);  // the sanitizer's build sees a step of the freed child
+    EXPECT_FALSE(ofChild.IsRunning());
 }
 
 TEST(EasingTest, EveryCurveRunsFromZeroToOneWithoutAJump) {
