@@ -4,8 +4,9 @@
 
 #include <cstddef>
 
-// Items. What an item points to is fetched half as far ahead, once the item itself has arrived. The life that a
-// handle's target is checked against (Handle::PrefetchLife) is fetched twice as far ahead, as it is read first.
+// Items. The passes read their lists in a row, whose lines come in time of themselves, so what an item points to is
+// asked for this far ahead. The life that a handle's target is checked against (Handle::PrefetchLife) is fetched twice
+// as far ahead, as it is read first.
 inline constexpr std::size_t kPrefetchDistance = 16;
 inline constexpr std::size_t kLifePrefetchDistance = 2 * kPrefetchDistance;
 

@@ -185,10 +185,11 @@ void Contacts::MeasureShapes() {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < state.entries.size(); ++i) {
         if (i + kLifePrefetchDistance < state.entries.size()) state.shapes[i + kLifePrefetchDistance].PrefetchLife();
+        // The entries are read in a row, so the object that one holds is asked for as far ahead as its shape.
         if (i + kPrefetchDistance < state.entries.size()) {
             if (const Shape* soon = state.shapes[i + kPrefetchDistance])
                 PrefetchLines(reinterpret_cast<const std::byte*>(soon) + kMeasuredOffset, kMeasuredBytes);
-            SceneObject::PrefetchPlacement(state.entries[i + kPrefetchDistance / 2].object);
+            SceneObject::PrefetchPlacement(state.entries[i + kPrefetchDistance].object);
         }
         if (!state.IsCurrent(i)) continue;
         Entry entry = state.entries[i];
